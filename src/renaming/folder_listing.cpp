@@ -1,0 +1,95 @@
+#include "renaming/folder_listing.h"
+
+#include "renaming/io_error.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarvel {
+
+std::string currentDirectory()
+{
+    std::string buffer(256, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) throw makeInOutError(errno);
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    return buffer;
+}
+
+void enterFolder(const std::string& path)
+{
+    if (::chdir(path.c_str()) != 0) throw makeInOutError(errno);
+}
+
+namespace {
+// Going back to a folder that may be gone meanwhile; failing is harmless here.
+void tryEnter(const std::string& path)
+{
+    if (::chdir(path.c_str()) != 0) errno = 0;
+}
+}  // namespace
+
+FolderListing::FolderListing()
+    : folder_(currentDirectory())
+{
+    entries_ = read(folder_);
+}
+
+std::vector<std::string> FolderListing::read(const std::string& folder) const
+{
+    // The current directory follows the listed folder.
+    enterFolder(folder);
+    DIR* dir = ::opendir(".");
+    if (!dir) throw makeInOutError(errno);
+
+    std::vector<std::string> names;
+    const int fd = ::dirfd(dir);
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.') continue;  // hidden, and "." and ".."
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // Follow links; a broken link is listed like a file.
+            struct stat st;
+            isFolder = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (!isFolder) names.emplace_back(name);
+        errno = 0;
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) throw makeInOutError(readError);
+
+    collation_.sort(names);
+    return names;
+}
+
+void FolderListing::goTo(const std::string& path)
+{
+    if (path == folder_) return;
+    const std::string previous = folder_;
+    // A relative path is meant from the listed folder.
+    tryEnter(previous);
+    try {
+        enterFolder(path);
+        std::string entered = currentDirectory();
+        entries_ = read(entered);
+        folder_ = std::move(entered);
+    } catch (const InOutError&) {
+        tryEnter(previous);  // keep the current directory on the listed folder
+        throw;
+    }
+}
+
+void FolderListing::readAgain()
+{
+    entries_ = read(folder_);
+}
+
+}  // namespace tarvel

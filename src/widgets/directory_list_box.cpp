@@ -1,0 +1,133 @@
+#include "widgets/directory_list_box.h"
+
+#include "renaming/folder_listing.h"
+#include "renaming/io_error.h"
+
+#include <QKeyEvent>
+
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace tarvel {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+std::vector<std::string> subFolders(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;  // an unreadable folder simply shows no sub-folders
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            isFolder = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isFolder) names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+}  // namespace
+
+DirectoryListBox::DirectoryListBox(QWidget* parent)
+    : QListWidget(parent)
+    , driveOf_([](const std::string&) { return std::string("/"); })
+{
+    setCursor(Qt::PointingHandCursor);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::openRequested);
+}
+
+std::string DirectoryListBox::entryPath(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    return entry ? entry->data(kPathRole).toByteArray().toStdString() : std::string();
+}
+
+void DirectoryListBox::showDirectory(const std::string& folder)
+{
+    directory_ = folder;
+    folderOnDrive_[driveOf_(folder)] = folder;
+    // At first the list selects the entry at the folder's depth, which in a
+    // drive's root is its first sub-folder.
+    rebuild(true);
+}
+
+void DirectoryListBox::setDrive(const std::string& drive)
+{
+    if (drive == driveOf_(directory_)) return;
+    const auto kept = folderOnDrive_.find(drive);
+    enter(kept == folderOnDrive_.end() ? drive : kept->second);
+}
+
+void DirectoryListBox::openSelected()
+{
+    const std::string path = entryPath(currentRow());
+    if (path.empty() || path == directory_) return;
+    enter(path);
+}
+
+void DirectoryListBox::enter(const std::string& folder)
+{
+    enterFolder(folder);  // throws, and the list keeps its folder
+    directory_ = currentDirectory();
+    folderOnDrive_[driveOf_(directory_)] = directory_;
+    rebuild(false);
+    if (OnChange) OnChange();
+}
+
+void DirectoryListBox::rebuild(bool atCreation)
+{
+    const std::string root = driveOf_(directory_);
+    std::vector<std::string> way;  // root, folders on the way down, the current folder
+    way.push_back(root);
+    for (std::size_t at = root == "/" ? 1 : root.size() + 1; at < directory_.size();) {
+        const std::size_t slash = directory_.find('/', at);
+        const std::size_t end = slash == std::string::npos ? directory_.size() : slash;
+        way.push_back(directory_.substr(0, end));
+        at = end + 1;
+    }
+
+    std::vector<std::string> subs = subFolders(directory_);
+    collation_.sort(subs);
+
+    const QSignalBlocker quiet(this);
+    clear();
+    for (std::size_t depth = 0; depth < way.size(); ++depth) {
+        const std::string& path = way[depth];
+        const QString shown = depth == 0 ? QString::fromStdString(path)
+                                         : QString::fromStdString(path.substr(path.rfind('/') + 1));
+        auto* entry = new QListWidgetItem(QString(static_cast<qsizetype>(depth) * 2, u' ') + shown, this);
+        entry->setData(kPathRole, QByteArray::fromStdString(path));
+    }
+    for (const std::string& name : subs) {
+        auto* entry = new QListWidgetItem(QString(static_cast<qsizetype>(way.size()) * 2, u' ') + QString::fromStdString(name), this);
+        entry->setData(kPathRole, QByteArray::fromStdString(joinPath(directory_, name)));
+    }
+
+    const int currentRow = static_cast<int>(way.size()) - 1;
+    const int row = atCreation ? std::max(currentRow, 1) : currentRow;
+    setCurrentRow(std::min(row, count() - 1));
+}
+
+void DirectoryListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit openRequested();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,59 @@
+#include "widgets/file_list_box.h"
+
+namespace tarvel {
+
+FileListModel::FileListModel(QObject* parent)
+    : QAbstractListModel(parent)
+    , listing_(std::make_unique<FolderListing>())
+{
+}
+
+void FileListModel::goTo(const std::string& folder)
+{
+    if (folder == listing_->folder()) return;  // the listing would not read it again
+    listing_->goTo(folder);
+    beginResetModel();
+    endResetModel();
+}
+
+void FileListModel::readAgain()
+{
+    listing_->readAgain();
+    beginResetModel();
+    endResetModel();
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : listing_->count();
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= listing_->count()) return {};
+    // Names are bytes; what is no UTF-8 is shown with replacement characters.
+    const std::string& name = listing_->entry(index.row());
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+FileListBox::FileListBox(QWidget* parent)
+    : QListView(parent)
+    , model_(new FileListModel(this))
+{
+    setModel(model_);
+    setUniformItemSizes(true);  // keeps 100,000 entries smooth
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+}
+
+void FileListBox::goTo(const std::string& folder)
+{
+    model_->goTo(folder);
+}
+
+void FileListBox::readAgain()
+{
+    model_->readAgain();
+}
+
+}  // namespace tarvel

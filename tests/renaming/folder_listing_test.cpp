@@ -1,6 +1,6 @@
 #include "renaming/errors.h"
 #include "renaming/folder_listing.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "renaming/folder_listing.h"
 #include "renaming/rename_run.h"
 #include "renaming/text_rules.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "renaming/errors.h"
 #include "renaming/folder_listing.h"
 #include "renaming/rename_run.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -246,6 +246,21 @@ TEST_F(WindowTest, OpeningASubFolderByDoubleClickEnterAndMenu)
     EXPECT_TRUE(desktop.boxes.empty());
 }
 
+TEST_F(WindowTest, StartingInADrivesRootSelectsItsFirstSubFolder)
+{
+    dir.folder("b");
+    dir.folder("A");
+    dir.file("A/x.jpg");
+    desktop.mounted.push_back({dir.path(), "KARTE", "/dev/sdb1", "vfat", true, true});
+    open();
+    EXPECT_EQ(form->DirectoryListBox1->entryPath(form->DirectoryListBox1->currentRow()), dir / "A");
+    form->Ordnerwaehlen1->trigger();
+    EXPECT_EQ(form->FileListBox1->folder(), dir / "A");
+    EXPECT_EQ(form->Label1->text(), "1");
+    // In a deeper folder the selection is the folder's own entry.
+    EXPECT_EQ(form->DirectoryListBox1->entryPath(form->DirectoryListBox1->currentRow()), dir / "A");
+}
+
 TEST_F(WindowTest, AFolderThatVanishedLeavesTheListsWhereTheyWere)
 {
     dir.folder("Weg");

@@ -100,10 +100,20 @@ void Collation::sort(std::vector<std::string>& names) const
         return names[a] < names[b];
     });
 
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t i : order) sorted.push_back(std::move(names[i]));
-    names = std::move(sorted);
+    // Put each name in its place by following the permutation's cycles.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        std::string held = std::move(names[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            names[at] = std::move(names[from]);
+            order[at] = at;
+            at = from;
+        }
+        names[at] = std::move(held);
+        order[at] = at;
+    }
 }
 
 }  // namespace tarvel

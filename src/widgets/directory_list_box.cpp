@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include <cerrno>
+#include <future>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -59,9 +60,8 @@ void DirectoryListBox::showDirectory(const std::string& folder)
 {
     directory_ = folder;
     folderOnDrive_[driveOf_(folder)] = folder;
-    // At first the list selects the entry at the folder's depth, which in a
-    // drive's root is its first sub-folder.
-    rebuild(true);
+    showWay(true);
+    addSubFolders(subFolders(folder));
 }
 
 void DirectoryListBox::setDrive(const std::string& drive)
@@ -83,11 +83,31 @@ void DirectoryListBox::enter(const std::string& folder)
     enterFolder(folder);  // throws, and the list keeps its folder
     directory_ = currentDirectory();
     folderOnDrive_[driveOf_(directory_)] = directory_;
-    rebuild(false);
+
+    // The sub-folders are read beside the change handler, which has the file
+    // list read the same folder; they join the list before enter returns,
+    // also when the handler fails, unless the handler moved on meanwhile.
+    const std::string shown = directory_;
+    auto scan = std::async(std::launch::async, subFolders, shown);
+    showWay(false);
+    struct Join {
+        DirectoryListBox& list;
+        const std::string& shown;
+        std::future<std::vector<std::string>>& scan;
+        ~Join()
+        {
+            try {
+                std::vector<std::string> subs = scan.get();
+                if (list.directory_ == shown) list.addSubFolders(std::move(subs));
+            } catch (const std::exception&) {
+                // Out of memory: the list shows no sub-folders.
+            }
+        }
+    } join{*this, shown, scan};
     if (OnChange) OnChange();
 }
 
-void DirectoryListBox::rebuild(bool atCreation)
+void DirectoryListBox::showWay(bool atCreation)
 {
     const std::string root = driveOf_(directory_);
     std::vector<std::string> way;  // root, folders on the way down, the current folder
@@ -99,26 +119,34 @@ void DirectoryListBox::rebuild(bool atCreation)
         at = end + 1;
     }
 
-    std::vector<std::string> subs = subFolders(directory_);
-    collation_.sort(subs);
-
     const QSignalBlocker quiet(this);
     clear();
     for (std::size_t depth = 0; depth < way.size(); ++depth) {
         const std::string& path = way[depth];
         const QString shown = depth == 0 ? QString::fromStdString(path)
                                          : QString::fromStdString(path.substr(path.rfind('/') + 1));
-        auto* entry = new QListWidgetItem(QString(static_cast<qsizetype>(depth) * 2, u' ') + shown, this);
-        entry->setData(kPathRole, QByteArray::fromStdString(path));
+        addEntry(static_cast<int>(depth), shown, path);
     }
-    for (const std::string& name : subs) {
-        auto* entry = new QListWidgetItem(QString(static_cast<qsizetype>(way.size()) * 2, u' ') + QString::fromStdString(name), this);
-        entry->setData(kPathRole, QByteArray::fromStdString(joinPath(directory_, name)));
-    }
+    wayLength_ = static_cast<int>(way.size());
+    selectAtCreation_ = atCreation;
+    setCurrentRow(wayLength_ - 1);
+}
 
-    const int currentRow = static_cast<int>(way.size()) - 1;
-    const int row = atCreation ? std::max(currentRow, 1) : currentRow;
-    setCurrentRow(std::min(row, count() - 1));
+void DirectoryListBox::addSubFolders(std::vector<std::string> names)
+{
+    collation_.sort(names);
+    const QSignalBlocker quiet(this);
+    for (const std::string& name : names)
+        addEntry(wayLength_, QString::fromStdString(name), joinPath(directory_, name));
+    // At creation the list selects the entry at the folder's depth, which in
+    // a drive's root is its first sub-folder.
+    if (selectAtCreation_ && wayLength_ == 1 && count() > 1) setCurrentRow(1);
+}
+
+void DirectoryListBox::addEntry(int depth, const QString& shown, const std::string& path)
+{
+    auto* entry = new QListWidgetItem(QString(static_cast<qsizetype>(depth) * 2, u' ') + shown, this);
+    entry->setData(kPathRole, QByteArray::fromStdString(path));
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event)

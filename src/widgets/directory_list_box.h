@@ -49,12 +49,16 @@ protected:
 
 private:
     void enter(const std::string& folder);
-    void rebuild(bool atCreation);
+    void showWay(bool atCreation);
+    void addSubFolders(std::vector<std::string> names);
+    void addEntry(int depth, const QString& shown, const std::string& path);
 
     Collation collation_;
     std::function<std::string(const std::string&)> driveOf_;
     std::string directory_;
     std::map<std::string, std::string> folderOnDrive_;
+    int wayLength_ = 0;
+    bool selectAtCreation_ = false;
 };
 
 }  // namespace tarvel

@@ -42,6 +42,7 @@ FileListBox::FileListBox(QWidget* parent)
 {
     setModel(model_);
     setUniformItemSizes(true);  // keeps 100,000 entries smooth
+    setLayoutMode(Batched);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
 }

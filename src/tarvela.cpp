@@ -4,10 +4,11 @@
 #include "renaming/rename_run.h"
 #include "renaming/start_number.h"
 #include "widgets/menu_accelerators.h"
+#include "widgets/status_clock.h"
 #include "widgets/system_colors.h"
 #include "widgets/window_placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -17,6 +18,12 @@ std::int32_t FileCount = 0;
 using namespace tarvel;
 
 namespace {
+
+// The maker's own words and addresses.
+const QString kNotice = "© 2018 Tarvel-Projekt, Musterstadt";
+const QString kContact = "tarvel@example.org";
+const QString kWebsite = "https://tarvel.example.org";
+const QString kWebAddress = "tarvel.example.org";
 
 void paint(QWidget* widget, TColor text, const TColor* background = nullptr)
 {
@@ -58,6 +65,10 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     applyGlyphs();
     settleMenuAccelerators();
 
+    FontDialog1.Font = QFont("MS Sans Serif");
+    FontDialog1.Font.setPointSize(8);
+    FontDialog1.Color = toQColor(clWindowText, palette());
+
     DirectoryListBox1->setDriveOf([this](const std::string& path) { return driveOf(DriveComboBox1->drives(), path); });
     DirectoryListBox1->OnChange = [this] { DirectoryListBox1Change(DirectoryListBox1); };
     bindEvents();
@@ -67,6 +78,12 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     resize(579, 798 + menuBar()->sizeHint().height());
     setMinimumSize(size());
     placeWindow();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { FormCreate(Timer1); }); });
+    Timer1->start();
+    guarded([this] { FormCreate(this); });
 }
 
 template <class Handler>
@@ -98,6 +115,26 @@ void TForm1::bindEvents()
     connect(Ordnerwaehlen1, &QAction::triggered, this, [this] { guarded([this] { Ordnerwaehlen1Click(Ordnerwaehlen1); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(SpeedButton1); }); });
     connect(SpinEdit1, &SpinEdit::changed, this, [this] { guarded([this] { SpinEdit1Change(SpinEdit1); }); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(SpeedButton2); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(BitBtn1); }); });
+
+    const std::pair<QAction*, void (TForm1::*)(QObject*)> commands[] = {
+        {Schriftwaehlen1, &TForm1::Schriftwaehlen1Click},
+        {Beenden2, &TForm1::Beenden2Click},
+        {Warnhinweis1, &TForm1::Warnhinweis1Click},
+        {Copyright1, &TForm1::Copyright1Click},
+        {Autor1, &TForm1::Autor1Click},
+        {Zweck1, &TForm1::Zweck1Click},
+        {Zweck2, &TForm1::Zweck2Click},
+        {Build1, &TForm1::Build1Click},
+        {Website1, &TForm1::Website1Click},
+        {Farben1, &TForm1::Farben1Click},
+        {Farbwahlausblenden1, &TForm1::Farbwahlausblenden1Click},
+    };
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, [this, action = action, handler = handler] {
+            guarded([&] { (this->*handler)(action); });
+        });
 }
 
 void TForm1::applyColours()
@@ -232,4 +269,147 @@ void TForm1::SpeedButton1Click(QObject*)
         throw;
     }
     reportFailures();
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    // One reading serves date and time, so that they never disagree at midnight.
+    const QDateTime now = desktop_.now();
+    const QString time = timeText(now.time(), desktop_.timeSeparator());
+
+    StatusBar1->setTextColor(toQColor(clGray, palette()));
+    StatusBar1->setPanelText(0, kNotice);
+    StatusBar1->setPanelText(1, datePanelText(desktop_.shortDateText(now.date())));
+    const SecondMark mark = secondMark(time);
+    if (mark.glyph) StatusBar1->setPanelText(2, *mark.glyph);
+    if (mark.barColor) StatusBar1->setColor(toQColor(*mark.barColor, palette()));
+    StatusBar1->setPanelText(3, time + " Uhr");
+}
+
+void TForm1::BitBtn1Click(QObject*)
+{
+    desktop_.chooseColor(this, ColorDialog1.Color);  // after Cancel the last colour stands
+    const QColor chosen = ColorDialog1.Color;
+    QPalette form = ClientArea->palette();
+    form.setColor(QPalette::Window, chosen);
+    ClientArea->setPalette(form);
+
+    QPalette list = FileListBox1->palette();
+    list.setColor(QPalette::Text, toQColor(contrastColor(fromQColor(chosen)), list));
+    list.setColor(QPalette::Base, chosen);
+    FileListBox1->setPalette(list);
+
+    for (QWidget* label : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5}) paint(label, clPurple);
+}
+
+void TForm1::Farben1Click(QObject*)
+{
+    BitBtn1->show();
+}
+
+void TForm1::Farbwahlausblenden1Click(QObject*)
+{
+    BitBtn1->hide();
+}
+
+void TForm1::Schriftwaehlen1Click(QObject*)
+{
+    desktop_.chooseColor(this, ColorDialog1.Color);
+    FontDialog1.Color = ColorDialog1.Color;
+    desktop_.chooseFont(this, FontDialog1.Font, FontDialog1.Color);
+}
+
+void TForm1::SpeedButton2Click(QObject*)
+{
+    QApplication::quit();  // the loop ends once this handler has returned
+}
+
+void TForm1::Beenden2Click(QObject*)
+{
+    QApplication::quit();
+}
+
+void TForm1::Zweck2Click(QObject*)
+{
+    Label6->show();
+    const QStringList lines = {
+        " Das Tool ",
+        " +=========+",
+        " |     tarvel.exe     |",
+        " +=========+",
+        " ist zur Umbenennung von Fotos",
+        " entwickelt worden.",
+        " " + QString(41, u'-'),
+        " Empfohlene Vorgehensweise: ",
+        " 1. Neues Verzeichnis anlegen.",
+        " 2. Bilder in das Verzeichnis ",
+        "    verschieben oder kopieren.",
+        " 3. Nur die umzubenennenden Bilder",
+        "    sollen im Verzeichnis stehen.",
+        " 4. tarvel  k a n n  auch im gleichen ",
+        "    Verzeichnis sein. Es wird nicht umbenannt",
+        " 5. tarvel.exe starten.",
+        " " + QString(42, u'-'),
+        " Kontakt: " + kContact,
+    };
+    desktop_.messageBox(this, lines.join("\r\n"), " HINWEIS für den Benutzer", BoxIcon::Information);
+}
+
+void TForm1::Copyright1Click(QObject*)
+{
+    Label4->raise();
+    Label6->hide();
+    const QString notice = "Tarvel - Fotos umbenennen\r\n"
+                           "Copyright © 2018 Tarvel-Projekt, Musterstadt\r\n"
+                           "Kontakt: " + kContact;
+    desktop_.messageBox(this, notice, "C O P Y R I G H T", BoxIcon::Information);
+    Label4->hide();
+}
+
+void TForm1::Warnhinweis1Click(QObject*)
+{
+    desktop_.playWarningSound();
+    Label6->show();
+    const QStringList lines = {
+        " Bitte überprüfen Sie ",
+        " das aktuelle Verzeichnis!",
+        " Die Operation ",
+        " \"Umbenennen\" ",
+        " ist  n i c h t  reversibel!",
+        " " + QString(28, u'_'),
+        QString(28, u' '),
+        " Der Autor übernimmt keine  ",
+        " Haftung." + QString(19, u' '),
+    };
+    if (desktop_.messageBox(this, lines.join("\r\n") + "\r\n", " V O R S I C H T", BoxIcon::Warning) != IDOK)
+        Label6->hide();
+}
+
+void TForm1::Build1Click(QObject*)
+{
+    desktop_.messageBox(this, "\r\n\r\n18.07.2018\r\n17:17 Uhr\n\r", "B U I L D:", BoxIcon::Warning);
+    Label4->hide();
+    Image2->hide();
+}
+
+void TForm1::Autor1Click(QObject*)
+{
+    Image2->hide();
+    Image1->show();
+}
+
+void TForm1::Zweck1Click(QObject*)
+{
+    Image1->hide();
+    Image2->hide();
+}
+
+void TForm1::Website1Click(QObject*)
+{
+    Image2->show();
+    Label6->show();
+    const QString text = " " + kWebAddress + "\r\n " + QString(28, u'_') + "\r\n" + QString(28, u' ') + "\r\n";
+    if (desktop_.messageBox(this, text, " " + kWebsite, BoxIcon::None) == IDOK) return;
+    Label6->hide();
+    Image2->hide();
 }

@@ -5,6 +5,7 @@
 #include "widgets/desktop.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -18,11 +19,30 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 public:
     explicit TForm1(tarvel::Desktop& desktop, QWidget* parent = nullptr);
 
+    // Fills the status bar: at creation and at every tick of Timer1.
+    void FormCreate(QObject* Sender);
     void DirectoryListBox1Change(QObject* Sender);
     void DriveComboBox1Change(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void Zweck2Click(QObject* Sender);
+    void Copyright1Click(QObject* Sender);
+    void Warnhinweis1Click(QObject* Sender);
     void SpinEdit1Change(QObject* Sender);
+    void Build1Click(QObject* Sender);
+    void Beenden2Click(QObject* Sender);
     void Ordnerwaehlen1Click(QObject* Sender);
+    void Autor1Click(QObject* Sender);
+    void Zweck1Click(QObject* Sender);
+    void Farben1Click(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+    void Farbwahlausblenden1Click(QObject* Sender);
+    void Website1Click(QObject* Sender);
+    void Schriftwaehlen1Click(QObject* Sender);
+
+    QTimer* Timer1;
+    tarvel::ColorDialog ColorDialog1;
+    tarvel::FontDialog FontDialog1;  // the print font
 
     // Shows an error the way every handler's error is shown.
     void showError(const std::string& message);

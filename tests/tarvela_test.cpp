@@ -1,69 +1,10 @@
 // The real window, headless, on real temporary folders.
 
-#include "tarvela.h"
-
 #include "renaming/folder_listing.h"
 #include "renaming/rename_plan.h"
-#include "support/fake_desktop.h"
-#include "support/temp_folder.h"
+#include "support/window_fixture.h"
 
-#include <QApplication>
 #include <QMenuBar>
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::filesystem::current_path(dir.path());
-        StartNumber = 0;
-        FileCount = 0;
-    }
-
-    void open()
-    {
-        form = std::make_unique<TForm1>(desktop);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    QStringList listed() const
-    {
-        QStringList names;
-        const QAbstractItemModel* model = form->FileListBox1->model();
-        for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
-        return names;
-    }
-
-    int rowOf(const std::string& path) const
-    {
-        for (int row = 0; row < form->DirectoryListBox1->count(); ++row)
-            if (form->DirectoryListBox1->entryPath(row) == path) return row;
-        return -1;
-    }
-
-    void doubleClickFolder(const std::string& path)
-    {
-        const int row = rowOf(path);
-        ASSERT_GE(row, 0) << path;
-        const QRect rect = form->DirectoryListBox1->visualItemRect(form->DirectoryListBox1->item(row));
-        // As a mouse sends it: the second press comes before the double-click.
-        QWidget* viewport = form->DirectoryListBox1->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
-        QTest::mousePress(viewport, Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, rect.center());
-    }
-
-    void start() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }
-
-    KeepCurrentDirectory keep;
-    TempFolder dir;
-    FakeDesktop desktop;
-    std::unique_ptr<TForm1> form;
-};
 
 TEST_F(WindowTest, OpensInItsStartState)
 {

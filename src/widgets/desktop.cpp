@@ -1,15 +1,23 @@
 #include "widgets/desktop.h"
 
+#include "widgets/local_time.h"
+#include "widgets/sound.h"
+
+#include <QColorDialog>
 #include <QCursor>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace tarvel {
 
-void QtDesktop::messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon)
+int QtDesktop::messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon)
 {
     QMessageBox box(parent);
     box.setWindowTitle(caption);
-    box.setText(text);
+    // CR LF, and the LF CR some texts end with, are line breaks on screen.
+    QString shown = text;
+    shown.replace("\r\n", "\n").replace("\n\r", "\n");
+    box.setText(shown);
     box.setTextFormat(Qt::PlainText);
     switch (icon) {
     case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -20,6 +28,44 @@ void QtDesktop::messageBox(QWidget* parent, const QString& text, const QString& 
     box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    return IDOK;  // Esc and the close box answer OK as well
+}
+
+bool QtDesktop::chooseColor(QWidget* parent, QColor& color)
+{
+    QColorDialog dialog(color, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    color = dialog.selectedColor();
+    return true;
+}
+
+bool QtDesktop::chooseFont(QWidget* parent, QFont& font, QColor&)
+{
+    // Qt's font dialog has no colour list, so the colour stays.
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    if (ok) font = chosen;
+    return ok;
+}
+
+void QtDesktop::playWarningSound()
+{
+    tarvel::playWarningSound();
+}
+
+QDateTime QtDesktop::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+QString QtDesktop::shortDateText(const QDate& date)
+{
+    return localShortDate(date);
+}
+
+QChar QtDesktop::timeSeparator()
+{
+    return localTimeSeparator();
 }
 
 QPoint QtDesktop::cursorPos()

@@ -1,9 +1,13 @@
 #pragma once
-// What the window asks of the desktop: modal boxes, the mouse pointer and the
-// mounted volumes. Tests give the window their own answers.
+// What the window asks of the desktop: modal boxes and dialogs, the clock,
+// the warning sound, the mouse pointer and the mounted volumes. Tests give
+// the window their own answers.
 
 #include "widgets/drives.h"
 
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
 #include <QPoint>
 #include <QString>
 
@@ -13,12 +17,41 @@ namespace tarvel {
 
 enum class BoxIcon { None, Information, Warning, Error };
 
+// The button that closed a box; 0 when the box could not be shown.
+constexpr int IDOK = 1;
+
+// The colour dialog's state: the colour confirmed last, black at first.
+struct ColorDialog {
+    QColor Color = Qt::black;
+};
+
+// The font dialog's state: the print font and its colour.
+struct FontDialog {
+    QFont Font;
+    QColor Color;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // A modal box with the OK button only.
-    virtual void messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon) = 0;
+    // A modal box with the OK button only. Lines may be separated by CR LF.
+    virtual int messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon) = 0;
+
+    // The colour dialog, starting from color; true and the choice in color on OK.
+    virtual bool chooseColor(QWidget* parent, QColor& color) = 0;
+
+    // The font dialog, starting from font and color; true on OK. Where the
+    // dialog offers no colour, color stays as it is.
+    virtual bool chooseFont(QWidget* parent, QFont& font, QColor& color) = 0;
+
+    // The warning sound; returns at once, a failure is ignored.
+    virtual void playWarningSound() = 0;
+
+    // Local time, the user's short date text and time separator.
+    virtual QDateTime now() = 0;
+    virtual QString shortDateText(const QDate& date) = 0;
+    virtual QChar timeSeparator() = 0;
 
     // The mouse pointer in screen pixels; reading may throw SystemError.
     virtual QPoint cursorPos() = 0;
@@ -29,7 +62,13 @@ public:
 
 class QtDesktop : public Desktop {
 public:
-    void messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon) override;
+    int messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon) override;
+    bool chooseColor(QWidget* parent, QColor& color) override;
+    bool chooseFont(QWidget* parent, QFont& font, QColor& color) override;
+    void playWarningSound() override;
+    QDateTime now() override;
+    QString shortDateText(const QDate& date) override;
+    QChar timeSeparator() override;
     QPoint cursorPos() override;
     void setCursorPos(const QPoint& position) override;
     std::vector<Volume> volumes() override;

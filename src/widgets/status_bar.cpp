@@ -41,6 +41,18 @@ void StatusBar::setColor(const QColor& color)
     setPalette(p);
 }
 
+QColor StatusBar::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void StatusBar::setTextColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -22,6 +22,8 @@ public:
 
     QColor color() const;
     void setColor(const QColor& color);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

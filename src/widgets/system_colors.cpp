@@ -16,6 +16,12 @@ QColor toQColor(TColor color, const QPalette& palette)
     }
 }
 
+TColor contrastColor(TColor rgb)
+{
+    const TColor r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+    return 61 * r + 174 * g + 21 * b < 0x8000 ? clWhite : clBlack;
+}
+
 TColor fromQColor(const QColor& color)
 {
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8

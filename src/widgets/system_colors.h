@@ -33,6 +33,10 @@ constexpr TColor clGradientActiveCaption = 0xFF00001B;
 // Windows default where the palette has no such role.
 QColor toQColor(TColor color, const QPalette& palette);
 
+// The text colour that reads well on an RGB background: white below half
+// brightness (61 R + 174 G + 21 B < 32768), black from there on.
+TColor contrastColor(TColor rgb);
+
 // 0x00BBGGRR of an RGB colour.
 TColor fromQColor(const QColor& color);
 

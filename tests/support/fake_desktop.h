@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 struct ShownBox {
@@ -17,13 +19,62 @@ struct ShownBox {
 class FakeDesktop : public tarvel::Desktop {
 public:
     std::vector<ShownBox> boxes;
+    int boxResult = tarvel::IDOK;
+
+    // Answers for the colour and font dialogs, in turn; none left means Cancel.
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<std::pair<QFont, std::optional<QColor>>>> fontAnswers;
+    std::vector<QColor> colorsOffered;  // what each colour dialog started from
+    int sounds = 0;
+
+    QDateTime clock{QDate(2024, 12, 14), QTime(9, 5, 7)};
+    std::deque<QDateTime> laterReadings;  // each further reading of the clock takes the next
+    QString dateFormat = "dd.MM.yyyy";
+    QChar separator = u':';
+
     QPoint pointer{300, 400};
     std::vector<tarvel::Volume> mounted = {{"/", "", "/dev/vda1", "ext4", true, true}};
 
-    void messageBox(QWidget*, const QString& text, const QString& caption, tarvel::BoxIcon icon) override
+    int messageBox(QWidget*, const QString& text, const QString& caption, tarvel::BoxIcon icon) override
     {
         boxes.push_back({text, caption, icon});
+        return boxResult;
     }
+    bool chooseColor(QWidget*, QColor& color) override
+    {
+        colorsOffered.push_back(color);
+        std::optional<QColor> answer;
+        if (!colorAnswers.empty()) {
+            answer = colorAnswers.front();
+            colorAnswers.pop_front();
+        }
+        if (answer) color = *answer;
+        return answer.has_value();
+    }
+    bool chooseFont(QWidget*, QFont& font, QColor& color) override
+    {
+        std::optional<std::pair<QFont, std::optional<QColor>>> answer;
+        if (!fontAnswers.empty()) {
+            answer = fontAnswers.front();
+            fontAnswers.pop_front();
+        }
+        if (!answer) return false;
+        font = answer->first;
+        if (answer->second) color = *answer->second;
+        return true;
+    }
+    void playWarningSound() override { ++sounds; }
+    QDateTime now() override
+    {
+        const QDateTime reading = clock;
+        if (!laterReadings.empty()) {
+            clock = laterReadings.front();
+            laterReadings.pop_front();
+        }
+        return reading;
+    }
+    QString shortDateText(const QDate& date) override { return date.toString(dateFormat); }
+    QChar timeSeparator() override { return separator; }
     QPoint cursorPos() override { return pointer; }
     void setCursorPos(const QPoint& position) override { pointer = position; }
     std::vector<tarvel::Volume> volumes() override { return mounted; }

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A fresh home, so that no sound or settings cache carries over between runs.
+    char home[] = "/tmp/tarvel-home-XXXXXX";
+    if (::mkdtemp(home)) ::setenv("HOME", home, 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarvel");
     tarvel::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return result;
 }

@@ -3,17 +3,29 @@
 #include "renaming/errors.h"
 #include "renaming/rename_run.h"
 #include "renaming/start_number.h"
+#include "printing/printout.h"
 #include "widgets/menu_accelerators.h"
 #include "widgets/status_clock.h"
 #include "widgets/system_colors.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 
 std::int32_t StartNumber = 0;
 std::int32_t FileCount = 0;
+
+void PrintLine(QPainter& Canvas, const QString& Text, int LineIndex, int Left, int Top, int Step)
+{
+    // Tenths of a millimetre to device pixels at the printer's resolution.
+    const double perTenth = Canvas.device()->logicalDpiY() / 254.0;
+    const double x = Left * perTenth;
+    const double top = (Top + LineIndex * Step) * perTenth;
+    Canvas.drawText(QPointF(x, top + QFontMetricsF(Canvas.font(), Canvas.device()).ascent()), Text);
+}
 
 using namespace tarvel;
 
@@ -120,6 +132,7 @@ void TForm1::bindEvents()
 
     const std::pair<QAction*, void (TForm1::*)(QObject*)> commands[] = {
         {Schriftwaehlen1, &TForm1::Schriftwaehlen1Click},
+        {Beenden1, &TForm1::Beenden1Click},
         {Beenden2, &TForm1::Beenden2Click},
         {Warnhinweis1, &TForm1::Warnhinweis1Click},
         {Copyright1, &TForm1::Copyright1Click},
@@ -412,4 +425,15 @@ void TForm1::Website1Click(QObject*)
     if (desktop_.messageBox(this, text, " " + kWebsite, BoxIcon::None) == IDOK) return;
     Label6->hide();
     Image2->hide();
+}
+
+void TForm1::Beenden1Click(QObject*)
+{
+    if (!Printer) Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!desktop_.choosePrinter(this, *Printer)) return;
+    // A font given in pixels has no point size: take it at 96 dpi.
+    const QFont& font = FontDialog1.Font;
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    const std::vector<std::string> names = FileListBox1->listing().entries();
+    printFileList(*Printer, FileListBox1->folder(), names, {font.family(), points, FontDialog1.Color}, PrintLine);
 }

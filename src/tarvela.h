@@ -5,14 +5,21 @@
 #include "widgets/desktop.h"
 
 #include <QMainWindow>
+#include <QPrinter>
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 // The start number of the last run or change of SpinEdit1, and the number of
 // entries at the start of the last run.
 extern std::int32_t StartNumber;
 extern std::int32_t FileCount;
+
+// Draws one line of the printout: the text's upper-left corner at Left,
+// Top + LineIndex * Step, in tenths of a millimetre from the top-left corner
+// of the printable area, with the canvas's current font.
+void PrintLine(QPainter& Canvas, const QString& Text, int LineIndex, int Left, int Top, int Step);
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
@@ -39,10 +46,12 @@ public:
     void Farbwahlausblenden1Click(QObject* Sender);
     void Website1Click(QObject* Sender);
     void Schriftwaehlen1Click(QObject* Sender);
+    void Beenden1Click(QObject* Sender);
 
     QTimer* Timer1;
     tarvel::ColorDialog ColorDialog1;
     tarvel::FontDialog FontDialog1;  // the print font
+    std::unique_ptr<QPrinter> Printer;  // made on first use, kept with its settings
 
     // Shows an error the way every handler's error is shown.
     void showError(const std::string& message);

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace tarvel {
 
@@ -46,6 +47,13 @@ bool QtDesktop::chooseFont(QWidget* parent, QFont& font, QColor&)
     const QFont chosen = QFontDialog::getFont(&ok, font, parent);
     if (ok) font = chosen;
     return ok;
+}
+
+bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);  // without a printer, a PDF file
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDesktop::playWarningSound()

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace tarvel {
@@ -45,6 +46,9 @@ public:
     // dialog offers no colour, color stays as it is.
     virtual bool chooseFont(QWidget* parent, QFont& font, QColor& color) = 0;
 
+    // The print dialog for printer; true when the user confirms.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
     // The warning sound; returns at once, a failure is ignored.
     virtual void playWarningSound() = 0;
 
@@ -65,6 +69,7 @@ public:
     int messageBox(QWidget* parent, const QString& text, const QString& caption, BoxIcon icon) override;
     bool chooseColor(QWidget* parent, QColor& color) override;
     bool chooseFont(QWidget* parent, QFont& font, QColor& color) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void playWarningSound() override;
     QDateTime now() override;
     QString shortDateText(const QDate& date) override;

@@ -4,6 +4,9 @@
 
 #include "widgets/desktop.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -26,6 +29,11 @@ public:
     std::deque<std::optional<std::pair<QFont, std::optional<QColor>>>> fontAnswers;
     std::vector<QColor> colorsOffered;  // what each colour dialog started from
     int sounds = 0;
+
+    // Where the print dialog sends the job: a PDF file; none means Cancel.
+    std::optional<QString> printToPdf;
+    QPageLayout pdfPage{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)};
+    int printDialogs = 0;
 
     QDateTime clock{QDate(2024, 12, 14), QTime(9, 5, 7)};
     std::deque<QDateTime> laterReadings;  // each further reading of the clock takes the next
@@ -61,6 +69,15 @@ public:
         if (!answer) return false;
         font = answer->first;
         if (answer->second) color = *answer->second;
+        return true;
+    }
+    bool choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        ++printDialogs;
+        if (!printToPdf) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*printToPdf);
+        printer.setPageLayout(pdfPage);
         return true;
     }
     void playWarningSound() override { ++sounds; }

@@ -1,0 +1,48 @@
+#include "printing/printout.h"
+
+#include "printing/page_geometry.h"
+#include "renaming/errors.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tarvel {
+
+void printFileList(QPagedPaintDevice& printer, const std::string& folder, const std::vector<std::string>& names,
+                   const PrintFont& font, LineDrawer drawLine)
+{
+    QPainter canvas;
+    if (!canvas.begin(&printer)) throw SystemError("Der Drucker kann nicht benutzt werden");
+
+    // The printable height in whole millimetres.
+    const int pageHeight = static_cast<int>(std::floor(printer.pageLayout().paintRect(QPageLayout::Millimeter).height()));
+    const int p = printerFontSize(font.pointSize);
+    const int resolution = printer.logicalDpiY();
+
+    QFont printerFont(font.family);
+    printerFont.setPixelSize(std::max(1, static_cast<int>(std::lround(p * resolution / 72.0))));
+    canvas.setFont(printerFont);  // regular style, whatever the chosen font had
+    canvas.setPen(font.color);
+
+    const PageGeometry geometry = layoutPages(static_cast<int>(names.size()), pageHeight, p);
+    drawLine(canvas, "Dateiliste: " + QString::fromStdString(folder) + " ", geometry.heading.lineIndex, kLeftPosition,
+             kTopPosition, geometry.lineStep);
+    drawLine(canvas, QString(82, u'_'), geometry.rule.lineIndex, kLeftPosition, kTopPosition, geometry.lineStep);
+
+    int page = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const LinePlace& place = geometry.names[i];
+        if (place.page != page) {
+            printer.newPage();
+            page = place.page;
+        }
+        drawLine(canvas, QString::fromStdString(names[i]), place.lineIndex, kLeftPosition, kTopPosition,
+                 geometry.lineStep);
+    }
+    canvas.end();
+}
+
+}  // namespace tarvel

@@ -40,11 +40,9 @@ FolderListing::FolderListing()
     entries_ = read(folder_);
 }
 
-std::vector<std::string> FolderListing::read(const std::string& folder) const
+std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind)
 {
-    // The current directory follows the listed folder.
-    enterFolder(folder);
-    DIR* dir = ::opendir(".");
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) throw makeInOutError(errno);
 
     std::vector<std::string> names;
@@ -55,17 +53,24 @@ std::vector<std::string> FolderListing::read(const std::string& folder) const
         if (name[0] == '.') continue;  // hidden, and "." and ".."
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            // Follow links; a broken link is listed like a file.
+            // Follow links; a broken link counts as a file.
             struct stat st;
             isFolder = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
-        if (!isFolder) names.emplace_back(name);
+        if (isFolder == (kind == EntryKind::Folders)) names.emplace_back(name);
         errno = 0;
     }
     const int readError = errno;
     ::closedir(dir);
     if (readError != 0) throw makeInOutError(readError);
+    return names;
+}
 
+std::vector<std::string> FolderListing::read(const std::string& folder) const
+{
+    // The current directory follows the listed folder.
+    enterFolder(folder);
+    std::vector<std::string> names = readFolderNames(".", EntryKind::Files);
     collation_.sort(names);
     return names;
 }

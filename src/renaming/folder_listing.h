@@ -40,6 +40,12 @@ private:
     std::vector<std::string> entries_;
 };
 
+// The names in a folder that are not hidden: its files (broken links
+// included) or its sub-folders (links to folders included), unsorted.
+// Throws InOutError.
+enum class EntryKind { Files, Folders };
+std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind);
+
 // The process's current directory; throws InOutError.
 std::string currentDirectory();
 

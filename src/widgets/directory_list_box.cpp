@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <future>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace tarvel {
 namespace {
@@ -17,21 +15,11 @@ constexpr int kPathRole = Qt::UserRole;
 
 std::vector<std::string> subFolders(const std::string& folder)
 {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;  // an unreadable folder simply shows no sub-folders
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st;
-            isFolder = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (isFolder) names.emplace_back(entry->d_name);
+    try {
+        return readFolderNames(folder, EntryKind::Folders);
+    } catch (const InOutError&) {
+        return {};  // an unreadable folder simply shows no sub-folders
     }
-    ::closedir(dir);
-    return names;
 }
 
 std::string joinPath(const std::string& folder, const std::string& name)

@@ -49,6 +49,18 @@ TEST_F(WindowTest, OpensInItsStartState)
     EXPECT_EQ(form->StaticText1->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
 }
 
+TEST_F(WindowTest, StartedInAFolderThatIsGoneItOpensInTheHomeFolder)
+{
+    {
+        TempFolder gone;
+        std::filesystem::current_path(gone.path());
+    }
+    open();
+    EXPECT_EQ(form->FileListBox1->folder(), tarvel::currentDirectory());
+    EXPECT_EQ(form->FileListBox1->folder(), std::filesystem::canonical(std::getenv("HOME")).string());
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
 TEST_F(WindowTest, MenuCaptionsOrderAndAccelerators)
 {
     open();

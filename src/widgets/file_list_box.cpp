@@ -1,10 +1,36 @@
 #include "widgets/file_list_box.h"
 
+#include "renaming/errors.h"
+
+#include <cstdlib>
+
 namespace tarvel {
+
+namespace {
+
+// The start folder; where it is gone or unreadable, the home folder, then "/".
+std::unique_ptr<FolderListing> startListing()
+{
+    try {
+        return std::make_unique<FolderListing>();
+    } catch (const InOutError&) {
+    }
+    const char* home = std::getenv("HOME");
+    for (const std::string fallback : {std::string(home ? home : "/"), std::string("/")}) {
+        try {
+            enterFolder(fallback);
+            return std::make_unique<FolderListing>();
+        } catch (const InOutError&) {
+        }
+    }
+    throw InOutError(2, "Datei nicht gefunden");
+}
+
+}  // namespace
 
 FileListModel::FileListModel(QObject* parent)
     : QAbstractListModel(parent)
-    , listing_(std::make_unique<FolderListing>())
+    , listing_(startListing())
 {
 }
 

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <optional>
+
 std::int32_t StartNumber = 0;
 std::int32_t FileCount = 0;
 
@@ -37,7 +39,7 @@ const QString kContact = "tarvel@example.org";
 const QString kWebsite = "https://tarvel.example.org";
 const QString kWebAddress = "tarvel.example.org";
 
-void paint(QWidget* widget, TColor text, const TColor* background = nullptr)
+void paint(QWidget* widget, TColor text, std::optional<TColor> background = std::nullopt)
 {
     QPalette palette = widget->palette();
     const QColor textColor = toQColor(text, palette);
@@ -93,7 +95,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { FormCreate(Timer1); }); });
+    bind(Timer1, &QTimer::timeout, &TForm1::FormCreate);
     Timer1->start();
     guarded([this] { FormCreate(this); });
 }
@@ -113,6 +115,12 @@ void TForm1::showError(const std::string& message)
     desktop_.messageBox(this, QString::fromStdString(errorBoxText(message)), "Tarvel", BoxIcon::Error);
 }
 
+template <class Sender, class Signal>
+void TForm1::bind(Sender* sender, Signal signal, void (TForm1::*handler)(QObject*))
+{
+    connect(sender, signal, this, [this, sender, handler] { guarded([&] { (this->*handler)(sender); }); });
+}
+
 void TForm1::bindEvents()
 {
     connect(DriveComboBox1, &DriveComboBox::chosen, this, [this] {
@@ -122,15 +130,16 @@ void TForm1::bindEvents()
             DriveComboBox1Change(DriveComboBox1);
         });
     });
+    // The folder list runs DirectoryListBox1Change itself, inside the opening.
     connect(DirectoryListBox1, &DirectoryListBox::openRequested, this,
             [this] { guarded([this] { DirectoryListBox1->openSelected(); }); });
-    connect(Ordnerwaehlen1, &QAction::triggered, this, [this] { guarded([this] { Ordnerwaehlen1Click(Ordnerwaehlen1); }); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(SpeedButton1); }); });
-    connect(SpinEdit1, &SpinEdit::changed, this, [this] { guarded([this] { SpinEdit1Change(SpinEdit1); }); });
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(SpeedButton2); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(BitBtn1); }); });
+    bind(SpinEdit1, &SpinEdit::changed, &TForm1::SpinEdit1Change);
+    bind(SpeedButton1, &QPushButton::clicked, &TForm1::SpeedButton1Click);
+    bind(SpeedButton2, &QPushButton::clicked, &TForm1::SpeedButton2Click);
+    bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
 
     const std::pair<QAction*, void (TForm1::*)(QObject*)> commands[] = {
+        {Ordnerwaehlen1, &TForm1::Ordnerwaehlen1Click},
         {Schriftwaehlen1, &TForm1::Schriftwaehlen1Click},
         {Beenden1, &TForm1::Beenden1Click},
         {Beenden2, &TForm1::Beenden2Click},
@@ -144,29 +153,24 @@ void TForm1::bindEvents()
         {Farben1, &TForm1::Farben1Click},
         {Farbwahlausblenden1, &TForm1::Farbwahlausblenden1Click},
     };
-    for (const auto& [action, handler] : commands)
-        connect(action, &QAction::triggered, this, [this, action = action, handler = handler] {
-            guarded([&] { (this->*handler)(action); });
-        });
+    for (const auto& [action, handler] : commands) bind(action, &QAction::triggered, handler);
 }
 
 void TForm1::applyColours()
 {
-    const TColor form = cl3DLight, silver = clSilver, shadow = clBtnShadow, caption = clGradientActiveCaption,
-                 window = clWindow, scrollBar = clScrollBar;
-    paint(ClientArea, clWindowText, &form);
-    paint(Label1, clWindowText, &silver);
-    paint(Label5, clWindowText, &shadow);
-    paint(Label6, clPurple, &caption);
+    paint(ClientArea, clWindowText, cl3DLight);
+    paint(Label1, clWindowText, clSilver);
+    paint(Label5, clWindowText, clBtnShadow);
+    paint(Label6, clPurple, clGradientActiveCaption);
     paint(Label7, clGray);
     paint(Label8, clGray);
     paint(SpeedButton1, clRed);
     paint(SpeedButton2, clBlue);
-    paint(Edit1, clBlack, &window);
+    paint(Edit1, clBlack, clWindow);
     paint(StaticText1, clFuchsia);
     paint(StaticText2, clFuchsia);
-    paint(StaticText3, clFuchsia, &scrollBar);
-    paint(StatusBar1, clBlack, &caption);
+    paint(StaticText3, clFuchsia, clScrollBar);
+    paint(StatusBar1, clBlack, clGradientActiveCaption);
 }
 
 void TForm1::applyGlyphs()
@@ -256,7 +260,7 @@ void TForm1::SpeedButton1Click(QObject*)
 {
     StartNumber = convertStartNumber(SpinEdit1->text().toStdString());
     const std::string namePart = Edit1->text().toStdString();
-    checkNamePart(namePart);
+    checkNamePart(namePart);  // before anything changes on the window
     Image2->hide();
     FileCount = FileListBox1->count();
 

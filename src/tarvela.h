@@ -66,6 +66,9 @@ private:
     template <class Handler>
     void guarded(Handler&& handler);
 
+    // Connects an event to its handler through the guard.
+    template <class Sender, class Signal>
+    void bind(Sender* sender, Signal signal, void (TForm1::*handler)(QObject*));
     void bindEvents();
     void applyColours();
     void applyGlyphs();

@@ -16,7 +16,7 @@ std::unique_ptr<FolderListing> startListing()
     } catch (const InOutError&) {
     }
     const char* home = std::getenv("HOME");
-    for (const std::string fallback : {std::string(home ? home : "/"), std::string("/")}) {
+    for (const std::string& fallback : {std::string(home ? home : "/"), std::string("/")}) {
         try {
             enterFolder(fallback);
             return std::make_unique<FolderListing>();

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// A leftover temporary name begins with "tarv", so a later run leaves that file alone.
+// A parked file's name begins with "tarv": a later run leaves a leftover alone,
+// and it is never a name of this run, since a run that parks files renames
+// names that are its own targets, and those never begin with "tarv".
 constexpr const char* kTempPrefix = "tarvel-zwischenname-";
 
 bool hasAsciiLetter(const std::string& name)

@@ -1,11 +1,10 @@
 #include "widgets/directory_list_box.h"
 
 #include "renaming/folder_listing.h"
-#include "renaming/io_error.h"
+#include "renaming/errors.h"
 
 #include <QKeyEvent>
 
-#include <cerrno>
 #include <future>
 
 namespace tarvel {

@@ -2,9 +2,9 @@
 
 #include "tarvela.h"
 #include "widgets/fonts.h"
+#include "widgets/german_qt_texts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
@@ -34,11 +34,8 @@ int main(int argc, char** argv)
     application.setProperty("helpFile", "tarvelhelp");
     QApplication::setApplicationName("Tarvel");
 
-    // Qt's own buttons and dialogs speak German as well.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    tarvel::installGermanQtTexts(qtTexts);
     tarvel::installFontSubstitutes();
 
     tarvel::QtDesktop desktop;

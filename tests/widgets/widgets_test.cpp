@@ -1,9 +1,14 @@
 #include "widgets/drives.h"
+#include "widgets/german_qt_texts.h"
 #include "widgets/menu_accelerators.h"
 #include "widgets/status_bar.h"
 #include "widgets/system_colors.h"
 #include "widgets/window_placement.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace tarvel;
@@ -99,4 +104,14 @@ TEST(SystemColors, FixedValuesAreBlueGreenRed)
     EXPECT_EQ(toQColor(clGradientActiveCaption, palette), QColor(0xB9, 0xD1, 0xEA));
     EXPECT_EQ(toQColor(clWindow, palette), palette.color(QPalette::Base));
     EXPECT_EQ(fromQColor(QColor(0xA6, 0xCA, 0xF0)), clSkyBlue);
+}
+
+TEST(GermanQtTexts, QtsOwnButtonsSpeakGerman)
+{
+    QTranslator translator;
+    ASSERT_TRUE(installGermanQtTexts(translator));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+    QCoreApplication::removeTranslator(&translator);
 }

@@ -1,5 +1,6 @@
 #include "widgets/drives.h"
 #include "widgets/german_qt_texts.h"
+#include "widgets/local_time.h"
 #include "widgets/menu_accelerators.h"
 #include "widgets/status_bar.h"
 #include "widgets/system_colors.h"
@@ -114,4 +115,12 @@ TEST(GermanQtTexts, QtsOwnButtonsSpeakGerman)
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
     QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(LocalTime, WithoutAUserFormatTheDateIsGerman)
+{
+    // The tests run under C.UTF-8, which has no user date format.
+    EXPECT_EQ(localShortDate(QDate(2024, 12, 14)), "14.12.2024");
+    EXPECT_EQ(localShortDate(QDate(2025, 5, 1)), "01.05.2025");
+    EXPECT_EQ(localTimeSeparator(), u':');
 }

@@ -14,15 +14,14 @@
 
 namespace {
 
-class QuietDesktop : public tarvel::Desktop {
+// No box may wait for a click here: print what it says instead.
+class QuietDesktop : public tarvel::QtDesktop {
 public:
-    void messageBox(QWidget*, const QString& text, const QString&, tarvel::BoxIcon) override
+    int messageBox(QWidget*, const QString& text, const QString&, tarvel::BoxIcon) override
     {
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
+        return tarvel::IDOK;
     }
-    QPoint cursorPos() override { return {}; }
-    void setCursorPos(const QPoint&) override {}
-    std::vector<tarvel::Volume> volumes() override { return {{"/", "", "/dev/root", "ext4", true, true}}; }
 };
 
 double seconds(const std::function<void()>& work)

@@ -17,8 +17,9 @@ void printFileList(QPagedPaintDevice& printer, const std::string& folder, const 
     QPainter canvas;
     if (!canvas.begin(&printer)) throw SystemError("Der Drucker kann nicht benutzt werden");
 
-    // The printable height in whole millimetres.
-    const int pageHeight = static_cast<int>(std::floor(printer.pageLayout().paintRect(QPageLayout::Millimeter).height()));
+    // The printable height in whole millimetres; 297 must not become 296.99...
+    const double height = printer.pageLayout().paintRect(QPageLayout::Millimeter).height();
+    const int pageHeight = static_cast<int>(std::floor(height + 1e-6));
     const int p = printerFontSize(font.pointSize);
     const int resolution = printer.logicalDpiY();
 

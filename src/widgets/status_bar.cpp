@@ -36,9 +36,7 @@ QColor StatusBar::color() const
 
 void StatusBar::setColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setRole(QPalette::Window, color);
 }
 
 QColor StatusBar::textColor() const
@@ -48,8 +46,15 @@ QColor StatusBar::textColor() const
 
 void StatusBar::setTextColor(const QColor& color)
 {
+    setRole(QPalette::WindowText, color);
+}
+
+void StatusBar::setRole(QPalette::ColorRole role, const QColor& color)
+{
+    // The clock sets its colours every second; repaint only on a change.
+    if (palette().color(role) == color) return;
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(role, color);
     setPalette(p);
 }
 

@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setRole(QPalette::ColorRole role, const QColor& color);
+
     QList<int> widths_ = {225, 174, 40, 100, 50};
     QStringList texts_;
 };

@@ -45,11 +45,18 @@ private:
     locale_t locale_ = nullptr;
 };
 
+// Loaded once: the clock asks every second.
+const TimeLocale& timeLocale()
+{
+    static const TimeLocale locale;
+    return locale;
+}
+
 }  // namespace
 
 QString localShortDate(const QDate& date)
 {
-    const TimeLocale locale;
+    const TimeLocale& locale = timeLocale();
     if (!locale.get()) return date.toString("dd.MM.yyyy");
     std::tm tm{};
     tm.tm_year = date.year() - 1900;
@@ -64,7 +71,7 @@ QString localShortDate(const QDate& date)
 
 QChar localTimeSeparator()
 {
-    const TimeLocale locale;
+    const TimeLocale& locale = timeLocale();
     if (!locale.get()) return u':';
     const QString format = QString::fromUtf8(::nl_langinfo_l(T_FMT, locale.get()));
     // Formats such as "%H:%M:%S" or "%H.%M.%S": the character after the hours.

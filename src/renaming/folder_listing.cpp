@@ -75,9 +75,9 @@ std::vector<std::string> FolderListing::read(const std::string& folder) const
     return names;
 }
 
-void FolderListing::goTo(const std::string& path)
+bool FolderListing::goTo(const std::string& path)
 {
-    if (path == folder_) return;
+    if (path == folder_) return false;
     const std::string previous = folder_;
     // A relative path is meant from the listed folder.
     tryEnter(previous);
@@ -90,6 +90,7 @@ void FolderListing::goTo(const std::string& path)
         tryEnter(previous);  // keep the current directory on the listed folder
         throw;
     }
+    return true;
 }
 
 void FolderListing::readAgain()

@@ -24,8 +24,9 @@ public:
 
     // Enters path and lists it; does nothing when path is the listed folder.
     // A relative path is taken from the listed folder. Throws InOutError and
-    // then keeps the listed folder and the entries as they were.
-    void goTo(const std::string& path);
+    // then keeps the listed folder and the entries as they were. Returns
+    // whether it read a folder.
+    bool goTo(const std::string& path);
 
     // Lists the listed folder again, as it is now. Throws InOutError.
     void readAgain();

@@ -36,8 +36,7 @@ FileListModel::FileListModel(QObject* parent)
 
 void FileListModel::goTo(const std::string& folder)
 {
-    if (folder == listing_->folder()) return;  // the listing would not read it again
-    listing_->goTo(folder);
+    if (!listing_->goTo(folder)) return;  // the same folder: nothing was read
     beginResetModel();
     endResetModel();
 }

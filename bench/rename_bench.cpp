@@ -76,7 +76,7 @@ Figures measure(int count)
     for (int round = 0; round < 3; ++round) {
         listing.readAgain();
         const std::vector<std::string> before = listing.entries();
-        tarvel::RealFileSystem fs;
+        tarvel::RealFolderOps fs;
         tarvel::RenameResult result;
         f.run = std::min(f.run, seconds([&] { result = tarvel::renameListing(listing, "Urlaub-", 1, fs); }));
         if (result.renamed != count) throw std::runtime_error("run failed");

@@ -264,7 +264,7 @@ void TForm1::SpeedButton1Click(QObject*)
     Image2->hide();
     FileCount = FileListBox1->count();
 
-    RealFileSystem fileSystem;
+    RealFolderOps fileSystem;
     const RenameResult result = renameListing(FileListBox1->listing(), namePart, StartNumber, fileSystem);
     if (result.lastNewFullName) {
         Label4->setText(QString::fromStdString(*result.lastNewFullName));

@@ -35,6 +35,25 @@ public:
     using TarvelError::TarvelError;
 };
 
+// Another Tarvel is renaming in the folder right now.
+class FolderBusyError : public TarvelError {
+public:
+    FolderBusyError()
+        : TarvelError("In diesem Ordner benennt gerade ein anderes Tarvel Dateien um. Bitte warten Sie, bis es "
+                      "fertig ist")
+    {
+    }
+};
+
+// A run in the folder was cut short and must be finished first.
+class InterruptedRunError : public TarvelError {
+public:
+    InterruptedRunError()
+        : TarvelError("In diesem Ordner wurde eine Umbenennung unterbrochen; sie muss erst zu Ende geführt werden")
+    {
+    }
+};
+
 // A call into the system failed (mouse pointer, printer).
 class SystemError : public TarvelError {
 public:

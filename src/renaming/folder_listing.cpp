@@ -1,8 +1,10 @@
 #include "renaming/folder_listing.h"
 
+#include "renaming/folder_ops.h"
 #include "renaming/io_error.h"
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,8 +42,9 @@ FolderListing::FolderListing()
     entries_ = read(folder_);
 }
 
-std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind)
+std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind, bool* journal)
 {
+    if (journal) *journal = false;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) throw makeInOutError(errno);
 
@@ -50,7 +53,10 @@ std::vector<std::string> readFolderNames(const std::string& folder, EntryKind ki
     errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
-        if (name[0] == '.') continue;  // hidden, and "." and ".."
+        if (name[0] == '.') {  // hidden, and "." and ".."
+            if (journal && std::strcmp(name, kJournalName) == 0) *journal = true;
+            continue;
+        }
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             // Follow links; a broken link counts as a file.
@@ -66,12 +72,21 @@ std::vector<std::string> readFolderNames(const std::string& folder, EntryKind ki
     return names;
 }
 
-std::vector<std::string> FolderListing::read(const std::string& folder) const
+std::vector<std::string> FolderListing::read(const std::string& folder)
 {
     // The current directory follows the listed folder.
     enterFolder(folder);
-    std::vector<std::string> names = readFolderNames(".", EntryKind::Files);
+    std::vector<std::string> names;
+    bool journal = false;
+    try {
+        names = readFolderNames(".", EntryKind::Files, &journal);
+    } catch (const InOutError& error) {
+        // A folder that may be entered but not read shows no files: the file
+        // list must show the folder that was entered, never the one before.
+        if (error.code() != ioErrorCode(EACCES)) throw;
+    }
     collation_.sort(names);
+    journal_ = journal;
     return names;
 }
 

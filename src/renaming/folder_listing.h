@@ -33,19 +33,25 @@ public:
 
     const Collation& collation() const { return collation_; }
 
+    // Whether the last reading found the journal of a run that was cut short
+    // (or that another Tarvel is making right now).
+    bool holdsJournal() const { return journal_; }
+
 private:
-    std::vector<std::string> read(const std::string& folder) const;
+    std::vector<std::string> read(const std::string& folder);
 
     Collation collation_;
     std::string folder_;
     std::vector<std::string> entries_;
+    bool journal_ = false;
 };
 
 // The names in a folder that are not hidden: its files (broken links
 // included) or its sub-folders (links to folders included), unsorted.
-// Throws InOutError.
+// Throws InOutError. Where journal is given, it tells whether the folder
+// holds the journal of a run.
 enum class EntryKind { Files, Folders };
-std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind);
+std::vector<std::string> readFolderNames(const std::string& folder, EntryKind kind, bool* journal = nullptr);
 
 // The process's current directory; throws InOutError.
 std::string currentDirectory();

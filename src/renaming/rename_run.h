@@ -1,11 +1,15 @@
 #pragma once
 // Carries out a rename plan: never replaces a file, goes on past failures and
-// reports each of them.
+// reports each of them, and keeps a journal in the folder so that a run cut
+// short (a crash, a pulled card, a power cut) can always be finished.
 
-#include "renaming/file_system.h"
+#include "renaming/folder_ops.h"
 #include "renaming/rename_plan.h"
+#include "renaming/run_journal.h"
+#include "renaming/safe_move.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +17,36 @@
 namespace tarvel {
 
 class FolderListing;
+
+struct RunOptions {
+    // Shown to the user if the run is interrupted.
+    std::string description;
+    // After every move: files finished, files to move, the name just handled.
+    // Returning false stops the run at the next point where no file is parked.
+    std::function<bool(std::size_t done, std::size_t total, const std::string& name)> progress;
+};
+
+enum class FileOutcome { InPlace, Moved, Failed, NotTried };
+
+struct FileResult {
+    FileOutcome outcome = FileOutcome::NotTried;
+    std::string name;    // the name it bears now
+    std::string reason;  // why it failed
+};
+
+struct MoveReport {
+    std::vector<FileResult> files;  // by the index of the request
+    bool journal = false;           // a journal guarded the run
+    bool cancelled = false;
+    bool journalLeft = false;       // a file could not leave its parking name
+    MoveWay way = MoveWay::Unknown;
+};
+
+// Moves every file to its target, chains and cycles included. Throws
+// FolderBusyError when another Tarvel works in the folder, and
+// InterruptedRunError when a run there waits to be finished.
+MoveReport runMoves(const std::string& folder, const std::vector<JournalFile>& files, FolderOps& ops,
+                    const RunOptions& options = {});
 
 struct RenameFailure {
     std::string name;     // the name the file bears now
@@ -22,21 +56,41 @@ struct RenameFailure {
 
 struct RenameResult {
     std::int32_t renamed = 0;     // files that bear their new name now
-    std::int32_t notRenamed = 0;  // entries left alone plus failed moves
+    std::int32_t notRenamed = 0;  // entries left alone, failed moves and moves not made
     std::optional<std::string> lastNewFullName;  // of the last renamed entry in list order
     std::vector<RenameFailure> failures;
+    // Old and new name of every file that moved, in list order.
+    std::vector<std::pair<std::string, std::string>> moved;
+    bool cancelled = false;
 };
 
-// Moves are ordered so that a name still held by another file of the same run
-// is freed first; a cycle of names goes through a temporary name.
-RenameResult executePlan(const RenamePlan& plan, const std::string& folder, FileSystem& fs);
+RenameResult executePlan(const RenamePlan& plan, const std::string& folder, FolderOps& ops,
+                         const RunOptions& options = {});
 
 // The whole run over a listing: checks the name part, plans and moves.
 // The caller reads the listing again afterwards.
-RenameResult renameListing(const FolderListing& listing, const std::string& namePart,
-                           std::int32_t startNumber, FileSystem& fs);
+RenameResult renameListing(const FolderListing& listing, const std::string& namePart, std::int32_t startNumber,
+                           FolderOps& ops, const RunOptions& options = {});
 
 // The text of the error box that reports failed moves.
 std::string failureReport(const std::vector<RenameFailure>& failures);
+
+// The description of a run, for the journal.
+std::string runDescription(const std::string& namePart, std::int32_t startNumber, std::size_t files);
+
+struct Recovery {
+    enum class Status { Nothing, Busy, Finished } status = Status::Nothing;
+    std::string description;
+    std::vector<JournalFile> files;  // as the interrupted run planned them
+    MoveReport report;
+};
+
+// Finishes a run that was cut short in folder: every file ends under its
+// planned name or, where that cannot be had, its old one. Leaves the journal
+// of a run that is still going alone (Busy).
+Recovery finishInterruptedRun(const std::string& folder, FolderOps& ops, const RunOptions& options = {});
+
+// Whether a folder's names hold the journal of a run.
+bool holdsJournal(const std::vector<std::string>& names);
 
 }  // namespace tarvel

@@ -59,7 +59,7 @@ TEST(RenameProperty, RandomFoldersLoseAndReplaceNothing)
         listing.goTo(dir.path());
         const auto entries = listing.entries();
         const RenamePlan plan = planRename(entries, listing.folder(), namePart, start);
-        RealFileSystem fs;
+        RealFolderOps fs;
         const RenameResult result = executePlan(plan, listing.folder(), fs);
         const auto after = dir.files();
         const std::string context = "round " + std::to_string(round) + ", name part '" + namePart + "', start " +

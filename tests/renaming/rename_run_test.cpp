@@ -1,6 +1,7 @@
 #include "renaming/errors.h"
 #include "renaming/folder_listing.h"
 #include "renaming/rename_run.h"
+#include "support/folder_ops_doubles.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,62 +11,6 @@
 #include <set>
 
 using namespace tarvel;
-
-namespace {
-
-// The real file operations, with a hook that can refuse single moves the way
-// a protected file or a busy card would.
-class RefusingFileSystem : public RealFileSystem {
-public:
-    std::function<int(const std::string& from, const std::string& to)> refuse;
-    int moves = 0;
-
-    int move(const std::string& from, const std::string& to) override
-    {
-        ++moves;
-        if (refuse)
-            if (const int err = refuse(from, to); err != 0) return err;
-        return RealFileSystem::move(from, to);
-    }
-};
-
-// A folder in memory that ignores letter case the way vfat does: a move onto
-// another spelling of the file's own name is refused as taken.
-class CaseBlindFileSystem : public FileSystem {
-public:
-    std::map<std::string, std::pair<std::string, std::string>> files;  // folded -> (name, content)
-
-    static std::string fold(std::string s)
-    {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    }
-    void add(const std::string& name) { files[fold(name)] = {name, name}; }
-    int openFolder(const std::string&) override { return 0; }
-    void closeFolder() override {}
-    int move(const std::string& from, const std::string& to) override
-    {
-        const auto source = files.find(fold(from));
-        if (source == files.end()) return ENOENT;
-        if (files.count(fold(to))) return EEXIST;
-        const std::string content = source->second.second;
-        files.erase(source);
-        files[fold(to)] = {to, content};
-        return 0;
-    }
-    bool sameFile(const std::string& a, const std::string& b) override
-    {
-        return fold(a) == fold(b) && files.count(fold(a));
-    }
-    std::map<std::string, std::string> byName() const
-    {
-        std::map<std::string, std::string> out;
-        for (const auto& [key, file] : files) out[file.first] = file.second;
-        return out;
-    }
-};
-
-}  // namespace
 
 class RenameRunTest : public ::testing::Test {
 protected:
@@ -81,7 +26,7 @@ protected:
     KeepCurrentDirectory keep;
     TempFolder dir;
     FolderListing listing;
-    RefusingFileSystem fs;
+    TestFolderOps fs;
 };
 
 TEST_F(RenameRunTest, RenamesInListOrderAndLeavesTheProgramsFilesAlone)
@@ -234,31 +179,36 @@ TEST_F(RenameRunTest, ABlockedHolderFailsOnlyWhatWaitsForIt)
     EXPECT_EQ(dir.files(), (std::map<std::string, std::string>{{"1.jpg", "1.jpg"}, {"2.jpg", "2.jpg"}, {"4.jpg", "5.jpg"}}));
 }
 
-TEST_F(RenameRunTest, AFailedCycleReturnsTheParkedFile)
+TEST_F(RenameRunTest, AFailedCycleKeepsItsJournalUntilTheParkedFileCanMove)
 {
     dir.file("p-1.jpg", "one");
     dir.file("p-2.jpg", "two");
     listing.goTo(dir.path());
-    // p-1 -> p-2 and p-2 -> p-1; the parked file's last move is refused.
-    fs.refuse = [](const std::string& from, const std::string& to) {
-        return from.rfind("tarvel-zwischenname-", 0) == 0 && to == "p-2.jpg" ? EIO : 0;
+    // p-1 -> p-2 and p-2 -> p-1; the parked file can go nowhere for now.
+    fs.refuse = [](const std::string& from, const std::string&) {
+        return from.rfind(".tarvel-zwischenname-", 0) == 0 ? EIO : 0;
     };
     const RenameResult result = renameListing(listing, "p", -2, fs);
     EXPECT_EQ(result.renamed, 1);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].reason, "E/A-Fehler 5");
-    // Nothing is lost: both contents are still there, each exactly once.
-    std::multiset<std::string> contents;
-    for (const auto& [name, content] : dir.files()) contents.insert(content);
-    EXPECT_EQ(contents, (std::multiset<std::string>{"one", "two"}));
     EXPECT_EQ(dir.files().at("p-1.jpg"), "two");
     EXPECT_EQ(dir.files().at(result.failures[0].name), "one");
+    ASSERT_TRUE(dir.files().count(kJournalName));
+
+    // Once the medium works again, reading the folder finishes the run.
+    listing.readAgain();
+    EXPECT_TRUE(listing.holdsJournal());
+    TestFolderOps healthy;
+    const Recovery recovery = finishInterruptedRun(dir.path(), healthy);
+    EXPECT_EQ(recovery.status, Recovery::Status::Finished);
+    EXPECT_EQ(dir.files(), (std::map<std::string, std::string>{{"p-1.jpg", "two"}, {"p-2.jpg", "one"}}));
 }
 
 TEST(RenameRunCaseBlind, ChangesOfLetterCaseAloneGoThroughATemporaryName)
 {
-    CaseBlindFileSystem fs;
-    for (const char* name : {"ABC-1.JPG", "abc-2.JPG", "ABC-3.jpg", "Abc-4.Jpg"}) fs.add(name);
+    CaseBlindFolder fs;
+    for (const char* name : {"ABC-1.JPG", "abc-2.JPG", "ABC-3.jpg", "Abc-4.Jpg"}) fs.add(name, name);
     const RenamePlan plan = planRename({"ABC-1.JPG", "abc-2.JPG", "ABC-3.jpg", "Abc-4.Jpg"}, "/karte", "abc-", 1);
     const RenameResult result = executePlan(plan, "/karte", fs);
     EXPECT_TRUE(result.failures.empty());
@@ -268,8 +218,8 @@ TEST(RenameRunCaseBlind, ChangesOfLetterCaseAloneGoThroughATemporaryName)
     EXPECT_EQ(fs.byName(), expected);
 
     // Up by one on the card: each name is held, in another spelling, by the next file.
-    CaseBlindFileSystem second;
-    for (const char* name : {"ABC-1.JPG", "ABC-2.JPG"}) second.add(name);
+    CaseBlindFolder second;
+    for (const char* name : {"ABC-1.JPG", "ABC-2.JPG"}) second.add(name, name);
     const RenameResult up = executePlan(planRename({"ABC-1.JPG", "ABC-2.JPG"}, "/karte", "abc-", 2), "/karte", second);
     EXPECT_TRUE(up.failures.empty());
     EXPECT_EQ(second.byName(), (std::map<std::string, std::string>{{"abc-2.jpg", "ABC-1.JPG"}, {"abc-3.jpg", "ABC-2.JPG"}}));

@@ -1,0 +1,187 @@
+#include "renaming/move_schedule.h"
+
+#include "renaming/case_folding.h"
+#include "renaming/folder_ops.h"
+
+#include <unordered_map>
+
+namespace tarvel {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kOutside = static_cast<std::size_t>(-2);
+
+std::string swapAsciiCase(std::string name)
+{
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
+class Scheduler {
+public:
+    Scheduler(const std::vector<JournalFile>& files, const FolderFacts& facts) : files_(files), facts_(facts) {}
+
+    Schedule run()
+    {
+        const std::size_t n = files_.size();
+        state_.assign(n, State::Pending);
+        parked_.assign(n, false);
+        holder_.assign(n, kNone);
+        waiter_.assign(n, kNone);
+        caseOnly_.assign(n, false);
+        out_.inPlace.assign(n, false);
+        indexNames();
+        findHolders();
+
+        for (std::size_t m = 0; m < n; ++m)
+            if (state_[m] == State::Pending && !blocked(m)) chain(m);
+        // What is left are cycles of names: park one file, and the rest unwinds.
+        for (std::size_t m = 0; m < n; ++m) {
+            if (state_[m] != State::Pending) continue;
+            park(m);
+            chain(waiter_[m]);
+            if (state_[m] == State::Pending) emit(m);
+        }
+        return std::move(out_);
+    }
+
+private:
+    enum class State { Pending, Scheduled, Refused };
+
+    std::string key(const std::string& name) const { return facts_.ignoresCase ? foldCase(name) : name; }
+
+    void indexNames()
+    {
+        byStart_.reserve(files_.size());
+        for (std::size_t m = 0; m < files_.size(); ++m) byStart_.emplace(key(files_[m].start), m);
+        if (!facts_.ignoresCase) return;
+        for (const std::string& name : facts_.names) folded_.insert(foldCase(name));
+    }
+
+    // Which file of the run holds m's target, or whether something else does.
+    std::size_t holderOf(std::size_t m)
+    {
+        const std::string& target = files_[m].target;
+        if (facts_.names.count(target)) {
+            const auto it = byStart_.find(key(target));
+            return it != byStart_.end() && files_[it->second].start == target ? it->second : kOutside;
+        }
+        if (!facts_.ignoresCase) return kNone;
+        // Another spelling: only the file system knows whether it counts.
+        if (!facts_.answers(target)) return kNone;
+        const auto it = byStart_.find(foldCase(target));
+        return it != byStart_.end() ? it->second : kOutside;
+    }
+
+    void findHolders()
+    {
+        for (std::size_t m = 0; m < files_.size(); ++m) {
+            if (files_[m].start == files_[m].target) {
+                state_[m] = State::Scheduled;
+                out_.inPlace[m] = true;
+                continue;
+            }
+            const std::size_t h = holderOf(m);
+            if (h == m) {
+                caseOnly_[m] = true;
+            } else if (h == kOutside) {
+                refuse(m);
+            } else if (h != kNone) {
+                if (waiter_[h] != kNone) {
+                    refuse(m);  // two targets that the folder cannot tell apart
+                    continue;
+                }
+                holder_[m] = h;
+                waiter_[h] = m;
+            }
+        }
+        // A file whose holder cannot move cannot move either.
+        for (std::size_t m = 0; m < files_.size(); ++m)
+            if (state_[m] == State::Refused && waiter_[m] != kNone) refuseWaiters(m);
+    }
+
+    void refuse(std::size_t m)
+    {
+        if (state_[m] == State::Refused) return;
+        state_[m] = State::Refused;
+        out_.heldOutside.push_back(m);
+    }
+
+    void refuseWaiters(std::size_t m)
+    {
+        for (std::size_t w = waiter_[m]; w != kNone && w != m && state_[w] == State::Pending; w = waiter_[w]) refuse(w);
+    }
+
+    bool blocked(std::size_t m) const
+    {
+        const std::size_t h = holder_[m];
+        return h != kNone && state_[h] == State::Pending && !parked_[h];
+    }
+
+    void chain(std::size_t m)
+    {
+        while (m != kNone && state_[m] == State::Pending && !blocked(m)) {
+            emit(m);
+            m = waiter_[m];
+        }
+    }
+
+    void emit(std::size_t m)
+    {
+        if (caseOnly_[m] && !parked_[m]) park(m);
+        out_.ops.push_back({m, parked_[m] ? OpKind::Unpark : OpKind::Move, files_[m].target});
+        state_[m] = State::Scheduled;
+    }
+
+    void park(std::size_t m)
+    {
+        std::string name;
+        do {
+            name = kParkPrefix + std::to_string(++parkCount_);
+        } while (facts_.names.count(name) || (facts_.ignoresCase && folded_.count(foldCase(name))));
+        out_.ops.push_back({m, OpKind::Park, name});
+        parked_[m] = true;
+    }
+
+    const std::vector<JournalFile>& files_;
+    const FolderFacts& facts_;
+    std::unordered_map<std::string, std::size_t> byStart_;
+    std::unordered_set<std::string> folded_;
+    std::vector<State> state_;
+    std::vector<bool> parked_;
+    std::vector<std::size_t> holder_;  // the file holding m's target
+    std::vector<std::size_t> waiter_;  // the file waiting for m's name
+    std::vector<bool> caseOnly_;       // m's target is another spelling of its own name
+    std::size_t parkCount_ = 0;
+    Schedule out_;
+};
+
+}  // namespace
+
+Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts& facts)
+{
+    return Scheduler(files, facts).run();
+}
+
+bool folderIgnoresCase(const std::unordered_set<std::string>& names,
+                       const std::function<bool(const std::string&)>& answers)
+{
+    // A name that is still there while its other spelling is not stored:
+    // whether the file system answers to that spelling settles it.
+    const auto settles = [&](const std::string& name, bool& ignores) {
+        const std::string other = swapAsciiCase(name);
+        if (other == name || names.count(other) || !answers(name)) return false;
+        ignores = answers(other);
+        return true;
+    };
+    bool ignores = false;
+    if (names.count(kJournalName) && settles(kJournalName, ignores)) return ignores;
+    for (const std::string& name : names)
+        if (settles(name, ignores)) return ignores;
+    return false;
+}
+
+}  // namespace tarvel

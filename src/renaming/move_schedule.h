@@ -1,0 +1,40 @@
+#pragma once
+// The order of the moves of a run, worked out before the first one: a name
+// still held by another file of the run is freed first, a cycle of names and
+// a change of letter case alone on a case-blind folder go through a parking
+// name. Who holds a name is asked of the folder as it is on disk.
+
+#include "renaming/run_journal.h"
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace tarvel {
+
+// Parking names are hidden and begin with "tarv" after the dot: no listing
+// shows them, and no name part (which may not begin with ".") can meet them.
+inline constexpr const char* kParkPrefix = ".tarvel-zwischenname-";
+
+struct FolderFacts {
+    std::unordered_set<std::string> names;  // every name in the folder, exactly as stored
+    bool ignoresCase = false;
+    // Whether the file system answers to a name under some spelling.
+    std::function<bool(const std::string&)> answers;
+};
+
+struct Schedule {
+    std::vector<JournalOp> ops;
+    std::vector<bool> inPlace;               // the file bears its target already
+    std::vector<std::size_t> heldOutside;    // files whose target is held by something outside the run
+};
+
+Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts& facts);
+
+// Whether a folder tells letter case apart, asked of several names (the
+// journal's own first), so that one vanished file cannot mislead it.
+bool folderIgnoresCase(const std::unordered_set<std::string>& names,
+                       const std::function<bool(const std::string&)>& answers);
+
+}  // namespace tarvel

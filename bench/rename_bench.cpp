@@ -3,6 +3,7 @@
 
 #include "renaming/folder_listing.h"
 #include "renaming/rename_run.h"
+#include "support/mounted_medium.h"
 
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,7 @@ Figures measure(int count)
 
     // Alternate: the engine renames the photos, the bare loop renames them back.
     f.run = f.renameat2 = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         listing.readAgain();
         const std::vector<std::string> before = listing.entries();
         tarvel::RealFolderOps fs;
@@ -92,6 +93,45 @@ Figures measure(int count)
     return f;
 }
 
+// On a FUSE exFAT card neither the no-replace flag nor hard links exist: the
+// run reserves each name and renames over it. The cheapest loop that renames
+// there is a bare renameat, which would replace files.
+void measureFuseCard(int count)
+{
+    MountedMedium card(MountedMedium::Kind::ExFat);
+    if (!card.ready()) {
+        std::printf("fuse exFAT: not measured (%s)\n", card.whyNot().c_str());
+        return;
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("IMG_" + std::to_string(10000 + i) + ".JPG");
+        ::close(::open((card / names.back()).c_str(), O_CREAT | O_WRONLY, 0644));
+    }
+    tarvel::FolderListing listing;
+    listing.goTo(card.path());
+    double run = 1e9, bare = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        listing.readAgain();
+        const std::vector<std::string> before = listing.entries();
+        tarvel::RealFolderOps fs;
+        tarvel::RenameResult result;
+        run = std::min(run, seconds([&] { result = tarvel::renameListing(listing, "Urlaub-", 1, fs); }));
+        if (result.renamed != count) throw std::runtime_error("fuse run failed");
+        const tarvel::RenamePlan plan = tarvel::planRename(before, card.path(), "Urlaub-", 1);
+        bare = std::min(bare, seconds([&] {
+            const int fd = ::open(card.path().c_str(), O_RDONLY | O_DIRECTORY);
+            for (std::size_t i = 0; i < before.size(); ++i)
+                if (::renameat(fd, plan.moves[i].newName.c_str(), fd, before[i].c_str()) != 0)
+                    throw std::runtime_error("renameat");
+            ::close(fd);
+        }));
+    }
+    listing.goTo("/");
+    std::printf("%6d files on fuse exFAT: run %.3f s, renameat %.3f s\n", count, run, bare);
+    std::printf("ratio fuse-run/fuse-renameat %.2f\n", run / bare);
+}
+
 }  // namespace
 
 int main()
@@ -100,4 +140,5 @@ int main()
     const Figures f = measure(100000);
     std::printf("ratio run/renameat2 %.2f\n", f.run / f.renameat2);
     std::printf("ratio listing/ls %.2f\n", f.listing / f.ls);
+    measureFuseCard(2000);
 }

@@ -85,6 +85,9 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
 
     DirectoryListBox1->setDriveOf([this](const std::string& path) { return driveOf(DriveComboBox1->drives(), path); });
     DirectoryListBox1->OnChange = [this] { DirectoryListBox1Change(DirectoryListBox1); };
+    // A card opened from the folder list is a drive of its own.
+    DirectoryListBox1->OnDriveFollow = [this](const std::string& folder) { DriveComboBox1->selectDriveOf(folder); };
+    FileListBox1->OnInterruptedRun = [this] { finishInterruptedRun(); };
     bindEvents();
 
     // The client area is 579 x 798 below the menu bar; the window may grow
@@ -212,6 +215,7 @@ void TForm1::showEvent(QShowEvent* event)
         DriveComboBox1->selectDriveOf(FileListBox1->folder());
         DirectoryListBox1->showDirectory(FileListBox1->folder());
         DriveComboBox1Change(DriveComboBox1);
+        if (FileListBox1->listing().holdsJournal()) finishInterruptedRun();
     });
     StatusBar1->setFocus();
 }
@@ -261,10 +265,18 @@ void TForm1::SpeedButton1Click(QObject*)
     StartNumber = convertStartNumber(SpinEdit1->text().toStdString());
     const std::string namePart = Edit1->text().toStdString();
     checkNamePart(namePart);  // before anything changes on the window
+    RealFolderOps fileSystem;
+    switch (journalState(FileListBox1->folder(), fileSystem)) {
+    case JournalState::Busy: throw FolderBusyError();
+    case JournalState::Interrupted:
+        // The folder changes under the user's eyes: they look again first.
+        finishInterruptedRun();
+        return;
+    case JournalState::None: break;
+    }
     Image2->hide();
     FileCount = FileListBox1->count();
 
-    RealFolderOps fileSystem;
     const RenameResult result = renameListing(FileListBox1->listing(), namePart, StartNumber, fileSystem);
     if (result.lastNewFullName) {
         Label4->setText(QString::fromStdString(*result.lastNewFullName));
@@ -286,6 +298,29 @@ void TForm1::SpeedButton1Click(QObject*)
         throw;
     }
     reportFailures();
+}
+
+void TForm1::finishInterruptedRun()
+{
+    RealFolderOps fileSystem;
+    const Recovery recovery = tarvel::finishInterruptedRun(FileListBox1->folder(), fileSystem);
+    if (recovery.status != Recovery::Status::Finished) return;  // another Tarvel is still at it
+
+    int planned = 0, back = 0;
+    std::vector<RenameFailure> failures;
+    for (std::size_t f = 0; f < recovery.files.size(); ++f) {
+        const FileResult& file = recovery.report.files[f];
+        if (file.name == recovery.files[f].target) ++planned;
+        else if (file.name == recovery.files[f].fallback) ++back;
+        if (file.outcome == FileOutcome::Failed) failures.push_back({file.name, recovery.files[f].target, file.reason});
+    }
+    QString text = "In diesem Ordner wurde eine Umbenennung unterbrochen:\r\n"
+                   + QString::fromStdString(recovery.description) + ".\r\n\r\nTarvel hat sie jetzt zu Ende geführt. "
+                   + QString::number(planned) + (planned == 1 ? " Datei trägt" : " Dateien tragen") + " den geplanten Namen";
+    if (back > 0) text += ", " + QString::number(back) + (back == 1 ? " Datei trägt" : " Dateien tragen") + " wieder den alten";
+    desktop_.messageBox(this, text + ".", "Tarvel", BoxIcon::Information);
+    FileListBox1->readAgain();
+    if (!failures.empty()) showError(failureReport(failures));
 }
 
 void TForm1::FormCreate(QObject*)

@@ -56,6 +56,9 @@ public:
     // Shows an error the way every handler's error is shown.
     void showError(const std::string& message);
 
+    // Finishes a run in the listed folder that was cut short, and says so.
+    void finishInterruptedRun();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

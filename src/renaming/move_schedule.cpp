@@ -3,6 +3,7 @@
 #include "renaming/case_folding.h"
 #include "renaming/folder_ops.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace tarvel {
@@ -51,14 +52,18 @@ public:
 private:
     enum class State { Pending, Scheduled, Refused };
 
-    std::string key(const std::string& name) const { return facts_.ignoresCase ? foldCase(name) : name; }
+    // The name itself, or where letter case does not count, its folding.
+    std::string_view key(const std::string& name)
+    {
+        return facts_.ignoresCase ? std::string_view(foldedKeys_.emplace_back(foldCase(name))) : name;
+    }
 
     void indexNames()
     {
         byStart_.reserve(files_.size());
         for (std::size_t m = 0; m < files_.size(); ++m) byStart_.emplace(key(files_[m].start), m);
         if (!facts_.ignoresCase) return;
-        for (const std::string& name : facts_.names) folded_.insert(foldCase(name));
+        for (const std::string_view name : facts_.names) folded_.insert(foldCase(name));
     }
 
     // Which file of the run holds m's target, or whether something else does.
@@ -66,13 +71,15 @@ private:
     {
         const std::string& target = files_[m].target;
         if (facts_.names.count(target)) {
-            const auto it = byStart_.find(key(target));
+            const auto it = byStart_.find(facts_.ignoresCase ? std::string_view(foldCase(target)) : target);
             return it != byStart_.end() && files_[it->second].start == target ? it->second : kOutside;
         }
         if (!facts_.ignoresCase) return kNone;
-        // Another spelling: only the file system knows whether it counts.
-        if (!facts_.answers(target)) return kNone;
-        const auto it = byStart_.find(foldCase(target));
+        // Another spelling: only the file system knows whether it counts, and
+        // it is asked only where a name of the folder folds to the same.
+        const std::string folded = foldCase(target);
+        if (!folded_.count(folded) || !facts_.answers(target)) return kNone;
+        const auto it = byStart_.find(folded);
         return it != byStart_.end() ? it->second : kOutside;
     }
 
@@ -148,7 +155,8 @@ private:
 
     const std::vector<JournalFile>& files_;
     const FolderFacts& facts_;
-    std::unordered_map<std::string, std::size_t> byStart_;
+    std::deque<std::string> foldedKeys_;  // a deque keeps them in place
+    std::unordered_map<std::string_view, std::size_t> byStart_;
     std::unordered_set<std::string> folded_;
     std::vector<State> state_;
     std::vector<bool> parked_;
@@ -166,7 +174,7 @@ Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts&
     return Scheduler(files, facts).run();
 }
 
-bool folderIgnoresCase(const std::unordered_set<std::string>& names,
+bool folderIgnoresCase(const std::unordered_set<std::string_view>& names,
                        const std::function<bool(const std::string&)>& answers)
 {
     // A name that is still there while its other spelling is not stored:
@@ -179,8 +187,8 @@ bool folderIgnoresCase(const std::unordered_set<std::string>& names,
     };
     bool ignores = false;
     if (names.count(kJournalName) && settles(kJournalName, ignores)) return ignores;
-    for (const std::string& name : names)
-        if (settles(name, ignores)) return ignores;
+    for (const std::string_view name : names)
+        if (settles(std::string(name), ignores)) return ignores;
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace tarvel {
 inline constexpr const char* kParkPrefix = ".tarvel-zwischenname-";
 
 struct FolderFacts {
-    std::unordered_set<std::string> names;  // every name in the folder, exactly as stored
+    std::unordered_set<std::string_view> names;  // every name in the folder, exactly as stored
     bool ignoresCase = false;
     // Whether the file system answers to a name under some spelling.
     std::function<bool(const std::string&)> answers;
@@ -34,7 +35,7 @@ Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts&
 
 // Whether a folder tells letter case apart, asked of several names (the
 // journal's own first), so that one vanished file cannot mislead it.
-bool folderIgnoresCase(const std::unordered_set<std::string>& names,
+bool folderIgnoresCase(const std::unordered_set<std::string_view>& names,
                        const std::function<bool(const std::string&)>& answers);
 
 }  // namespace tarvel

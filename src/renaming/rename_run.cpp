@@ -40,16 +40,17 @@ public:
         MoveReport report;
         report.files.resize(files.size());
         std::vector<std::string> names;
+        names.reserve(files.size() + 16);
         if (const int err = ops_.readNames(names); err != 0) {
             for (std::size_t f = 0; f < files.size(); ++f) report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err)};
             return report;
         }
         const FolderFacts facts = readFacts(ops_, names);
         const Schedule schedule = scheduleMoves(files, facts);
-        JournalPlan plan{options_.description, files, schedule.ops};
+        const std::vector<JournalOp>& plannedOps = schedule.ops;
 
         if (journal_) {
-            int err = ops_.appendJournal(planText(plan, generation));
+            int err = ops_.appendJournal(planText(options_.description, files, plannedOps, generation));
             if (err == 0) err = ops_.syncJournal();
             if (err != 0 && required_) {
                 for (std::size_t f = 0; f < files.size(); ++f)
@@ -65,28 +66,28 @@ public:
         }
         report.journal = journal_;
 
+        // Names point into files and the planned moves: no copies on the way.
         current_.resize(files.size());
         for (std::size_t f = 0; f < files.size(); ++f) {
-            current_[f] = files[f].start;
-            report.files[f].name = files[f].start;
+            current_[f] = &files[f].start;
             if (schedule.inPlace[f]) report.files[f].outcome = FileOutcome::InPlace;
         }
         for (const std::size_t f : schedule.heldOutside)
-            report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(EEXIST)};
+            report.files[f] = {FileOutcome::Failed, {}, moveFailureReason(EEXIST)};
 
         std::size_t total = 0;
-        for (const JournalOp& op : plan.ops) total += op.kind != OpKind::Park;
+        for (const JournalOp& op : plannedOps) total += op.kind != OpKind::Park;
         std::size_t done = 0, parked = 0;
         bool stop = false;
-        for (std::size_t j = 0; j < plan.ops.size() && !(stop && parked == 0); ++j) {
-            const JournalOp& op = plan.ops[j];
+        for (std::size_t j = 0; j < plannedOps.size() && !(stop && parked == 0); ++j) {
+            const JournalOp& op = plannedOps[j];
             FileResult& result = report.files[op.file];
             if (result.outcome == FileOutcome::Failed) continue;
 
             if (journal_ && op.kind == OpKind::Unpark && !mover_.twoSteps()) record(Mark::Intent, j);
-            const int err = mover_.move(current_[op.file], op.to, [&] { record(Mark::TwoSteps, j); });
+            const int err = mover_.move(*current_[op.file], op.to, [&] { record(Mark::TwoSteps, j); });
             if (err == 0) {
-                current_[op.file] = op.to;
+                current_[op.file] = &op.to;
                 if (op.kind == OpKind::Park) ++parked;
                 if (op.kind == OpKind::Unpark) --parked;
                 if (op.kind != OpKind::Park) result.outcome = FileOutcome::Moved;
@@ -97,16 +98,16 @@ public:
                 if (op.kind == OpKind::Unpark) {
                     // A parked file goes back to its old name where it can.
                     record(Mark::Back, j);
-                    if (mover_.move(current_[op.file], files[op.file].fallback) == 0) {
-                        current_[op.file] = files[op.file].fallback;
+                    if (mover_.move(*current_[op.file], files[op.file].fallback) == 0) {
+                        current_[op.file] = &files[op.file].fallback;
                         --parked;
                     }
                 }
             }
-            result.name = current_[op.file];
             if (op.kind != OpKind::Park) ++done;
             if (op.kind != OpKind::Park && options_.progress && !options_.progress(done, total, op.to)) stop = true;
         }
+        for (std::size_t f = 0; f < files.size(); ++f) report.files[f].name = *current_[f];
         report.cancelled = stop;
         report.journalLeft = parked > 0;
         report.way = mover_.way();
@@ -124,7 +125,7 @@ private:
     bool journal_;
     bool required_;
     const RunOptions& options_;
-    std::vector<std::string> current_;
+    std::vector<const std::string*> current_;  // the name each file bears now
 };
 
 void finish(FolderOps& ops, const MoveReport& report)
@@ -277,9 +278,28 @@ private:
 
 }  // namespace
 
-bool holdsJournal(const std::vector<std::string>& names)
+JournalState journalState(const std::string& folder, FolderOps& ops)
 {
-    return std::find(names.begin(), names.end(), kJournalName) != names.end();
+    EntryFacts facts;
+    if (ops.openFolder(folder) != 0 || ops.stat(kJournalName, facts) != 0) {
+        ops.closeFolder();
+        return JournalState::None;
+    }
+    int err = 0;
+    JournalState state = JournalState::None;
+    switch (ops.lockJournal(err)) {
+    case JournalLock::Busy: state = JournalState::Busy; break;
+    case JournalLock::Failed: break;
+    case JournalLock::Acquired: {
+        std::string content;
+        ops.readJournal(content);
+        if (parseJournal(content).complete) state = JournalState::Interrupted;
+        else if (content.empty()) ops.removeJournal();  // it was gone before we looked; leave nothing behind
+        break;
+    }
+    }
+    ops.closeFolder();
+    return state;
 }
 
 MoveReport runMoves(const std::string& folder, const std::vector<JournalFile>& files, FolderOps& ops,

@@ -90,7 +90,10 @@ struct Recovery {
 // of a run that is still going alone (Busy).
 Recovery finishInterruptedRun(const std::string& folder, FolderOps& ops, const RunOptions& options = {});
 
-// Whether a folder's names hold the journal of a run.
-bool holdsJournal(const std::vector<std::string>& names);
+enum class JournalState { None, Busy, Interrupted };
+
+// Whether another Tarvel works in the folder, or a run there waits to be
+// finished; changes nothing.
+JournalState journalState(const std::string& folder, FolderOps& ops);
 
 }  // namespace tarvel

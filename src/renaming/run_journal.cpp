@@ -1,5 +1,6 @@
 #include "renaming/run_journal.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tarvel {
@@ -8,11 +9,20 @@ namespace {
 constexpr std::string_view kHeader = "tarvel-protokoll 1\n";
 
 // Names are bytes: blanks, line ends and "%" are written as %XX.
+bool plain(unsigned char c)
+{
+    return c > 0x20 && c != '%' && c != 0x7F;
+}
+
 void appendEscaped(std::string& out, std::string_view name)
 {
     static const char hex[] = "0123456789ABCDEF";
+    if (std::all_of(name.begin(), name.end(), [](char c) { return plain(static_cast<unsigned char>(c)); })) {
+        out.append(name);
+        return;
+    }
     for (unsigned char c : name) {
-        if (c <= 0x20 || c == '%' || c == 0x7F) {
+        if (!plain(c)) {
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 0xF];
@@ -98,17 +108,28 @@ bool parsePlan(const std::vector<std::string_view>& lines, std::size_t& at, Jour
     return true;
 }
 
+void appendNumber(std::string& out, std::size_t value)
+{
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
 }  // namespace
 
-std::string planText(const JournalPlan& plan, int generation)
+std::string planText(const std::string& description, const std::vector<JournalFile>& files,
+                     const std::vector<JournalOp>& ops, int generation)
 {
     std::string out;
+    std::size_t size = 64 + description.size() + 16 * ops.size();
+    for (const JournalFile& file : files) size += 8 + file.start.size() + file.target.size();
+    out.reserve(size);
     if (generation == 1) out += kHeader;
-    out += "g " + std::to_string(generation) + ' ' + std::to_string(plan.files.size()) + ' '
-           + std::to_string(plan.ops.size()) + ' ';
-    appendEscaped(out, plan.description);
+    out += "g " + std::to_string(generation) + ' ' + std::to_string(files.size()) + ' ' + std::to_string(ops.size())
+           + ' ';
+    appendEscaped(out, description);
     out += '\n';
-    for (const JournalFile& file : plan.files) {
+    for (const JournalFile& file : files) {
         out += "f ";
         appendEscaped(out, file.start);
         out += ' ';
@@ -119,10 +140,10 @@ std::string planText(const JournalPlan& plan, int generation)
         }
         out += '\n';
     }
-    for (const JournalOp& op : plan.ops) {
+    for (const JournalOp& op : ops) {
         out += static_cast<char>(op.kind);
         out += ' ';
-        out += std::to_string(op.file);
+        appendNumber(out, op.file);
         if (op.kind == OpKind::Park) {
             out += ' ';
             appendEscaped(out, op.to);

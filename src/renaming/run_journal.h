@@ -55,7 +55,8 @@ struct ParsedJournal {
     std::vector<JournalRecord> records;
 };
 
-std::string planText(const JournalPlan& plan, int generation);
+std::string planText(const std::string& description, const std::vector<JournalFile>& files,
+                     const std::vector<JournalOp>& ops, int generation);
 std::string recordText(Mark mark, std::size_t op);
 ParsedJournal parseJournal(std::string_view content);
 

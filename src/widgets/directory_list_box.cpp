@@ -55,20 +55,22 @@ void DirectoryListBox::setDrive(const std::string& drive)
 {
     if (drive == driveOf_(directory_)) return;
     const auto kept = folderOnDrive_.find(drive);
-    enter(kept == folderOnDrive_.end() ? drive : kept->second);
+    enter(kept == folderOnDrive_.end() ? drive : kept->second, false);
 }
 
 void DirectoryListBox::openSelected()
 {
     const std::string path = entryPath(currentRow());
     if (path.empty() || path == directory_) return;
-    enter(path);
+    enter(path, true);
 }
 
-void DirectoryListBox::enter(const std::string& folder)
+void DirectoryListBox::enter(const std::string& folder, bool opened)
 {
     enterFolder(folder);  // throws, and the list keeps its folder
+    const std::string driveBefore = driveOf_(directory_);
     directory_ = currentDirectory();
+    if (opened && driveOf_(directory_) != driveBefore && OnDriveFollow) OnDriveFollow(directory_);
     folderOnDrive_[driveOf_(directory_)] = directory_;
 
     // The sub-folders are read beside the change handler, which has the file

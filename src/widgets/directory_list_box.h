@@ -40,6 +40,11 @@ public:
     // caller too.
     std::function<void()> OnChange;
 
+    // Runs before OnChange when an opened entry lies on another drive (the
+    // root of a card mounted below the current folder), so that the drive
+    // box can follow.
+    std::function<void(const std::string& folder)> OnDriveFollow;
+
 signals:
     // Double-click or Enter on an entry.
     void openRequested();
@@ -48,7 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void enter(const std::string& folder);
+    void enter(const std::string& folder, bool opened);
     void showWay(bool atCreation);
     void addSubFolders(std::vector<std::string> names);
     void addEntry(int depth, const QString& shown, const std::string& path);

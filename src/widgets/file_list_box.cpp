@@ -34,11 +34,12 @@ FileListModel::FileListModel(QObject* parent)
 {
 }
 
-void FileListModel::goTo(const std::string& folder)
+bool FileListModel::goTo(const std::string& folder)
 {
-    if (!listing_->goTo(folder)) return;  // the same folder: nothing was read
+    if (!listing_->goTo(folder)) return false;  // the same folder: nothing was read
     beginResetModel();
     endResetModel();
+    return true;
 }
 
 void FileListModel::readAgain()
@@ -74,12 +75,25 @@ FileListBox::FileListBox(QWidget* parent)
 
 void FileListBox::goTo(const std::string& folder)
 {
-    model_->goTo(folder);
+    if (model_->goTo(folder)) reportJournal();
 }
 
 void FileListBox::readAgain()
 {
     model_->readAgain();
+    reportJournal();
+}
+
+void FileListBox::reportJournal()
+{
+    // Finishing the run reads the folder again; that reading reports nothing.
+    if (finishing_ || !OnInterruptedRun || !listing().holdsJournal()) return;
+    finishing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{finishing_};
+    OnInterruptedRun();
 }
 
 }  // namespace tarvel

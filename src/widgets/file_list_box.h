@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+#include <functional>
 #include <memory>
 
 namespace tarvel {
@@ -19,8 +20,9 @@ public:
     FolderListing& listing() { return *listing_; }
     const FolderListing& listing() const { return *listing_; }
 
-    // Both throw InOutError and then leave the listing as it was.
-    void goTo(const std::string& folder);
+    // Both throw InOutError and then leave the listing as it was. goTo
+    // tells whether it read a folder.
+    bool goTo(const std::string& folder);
     void readAgain();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -44,8 +46,15 @@ public:
     void goTo(const std::string& folder);
     void readAgain();
 
+    // Runs after a reading that found the journal of an interrupted run, so
+    // that the run is finished before anything else happens in the folder.
+    std::function<void()> OnInterruptedRun;
+
 private:
+    void reportJournal();
+
     FileListModel* model_;
+    bool finishing_ = false;
 };
 
 }  // namespace tarvel

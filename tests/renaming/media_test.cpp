@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace tarvel;
 
@@ -133,3 +135,34 @@ TEST_P(MediaTest, UmlautsChangeTheirLetterCase)
 
 INSTANTIATE_TEST_SUITE_P(Cards, MediaTest, ::testing::Values(MountedMedium::Kind::ExFat, MountedMedium::Kind::Fat),
                          [](const auto& info) { return std::string(info.param == MountedMedium::Kind::ExFat ? "ExFat" : "Fat"); });
+
+// A card so full that the journal finds no room: the run goes ahead as it
+// would without one, since a rename needs no room of its own.
+TEST(FullMedium, TheRunGoesAheadWithoutAJournal)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    TempFolder dir;
+    if (::mount("tarvel-full", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "no tmpfs here";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{dir.path()};
+    for (int n = 1; n <= 5; ++n) dir.file("IMG_" + std::to_string(n) + ".JPG");
+    {
+        std::ofstream filler(dir / ".filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler << block && filler.flush()) {
+        }
+    }
+    KeepCurrentDirectory keep;
+    FolderListing listing;
+    listing.goTo(dir.path());
+    RealFolderOps ops;
+    const RenameResult result = renameListing(listing, "Urlaub-", 1, ops);
+    EXPECT_TRUE(result.failures.empty()) << failureReport(result.failures);
+    EXPECT_EQ(result.renamed, 5);
+    const auto files = dir.files();
+    EXPECT_FALSE(files.count(kJournalName));
+    EXPECT_EQ(files.at("Urlaub-1.jpg"), "IMG_1.JPG");
+    EXPECT_EQ(files.at("Urlaub-5.jpg"), "IMG_5.JPG");
+}

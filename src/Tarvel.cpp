@@ -2,6 +2,7 @@
 
 #include "tarvela.h"
 #include "widgets/fonts.h"
+#include "widgets/no_saved_settings.h"
 #include "widgets/german_qt_texts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -22,21 +24,53 @@ bool hasDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+const char* programName = "tarvel";
+QtMessageHandler qtHandler = nullptr;
+
+void tellNoDisplay()
+{
+    std::fprintf(stderr, "Tarvel braucht einen Bildschirm (kein DISPLAY gesetzt); ohne einen: xvfb-run %s\n", programName);
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+};
+std::vector<HeldMessage> heldMessages;
+
+// A display that is named but does not answer ends Qt's start with a fatal
+// message and an abort; the user gets the same German line as without one,
+// and none of Qt's English ones.
+void onStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        tellNoDisplay();
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, message});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    programName = argv[0];
     if (!hasDisplay()) {
-        std::fprintf(stderr, "Tarvel braucht einen Bildschirm (kein DISPLAY gesetzt); ohne einen: xvfb-run %s\n", argv[0]);
+        tellNoDisplay();
         return 1;
     }
+    qtHandler = qInstallMessageHandler(onStartMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& held : heldMessages) qtHandler(held.type, QMessageLogContext(), held.message);
+    heldMessages.clear();
     application.setProperty("helpFile", "tarvelhelp");
     QApplication::setApplicationName("Tarvel");
 
     QTranslator qtTexts;
     tarvel::installGermanQtTexts(qtTexts);
     tarvel::installFontSubstitutes();
+    tarvel::keepNoSettings();
 
     tarvel::QtDesktop desktop;
     TForm1 form(desktop);

@@ -10,11 +10,13 @@
 #include "widgets/window_placement.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 
+#include <limits>
 #include <optional>
 
 std::int32_t StartNumber = 0;
@@ -79,8 +81,11 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     applyGlyphs();
     settleMenuAccelerators();
 
-    FontDialog1.Font = QFont("MS Sans Serif");
+    // The face that stands in for "MS Sans Serif", so that the font dialog
+    // opens on what the program shows and prints.
+    FontDialog1.Font = QFont(QFontInfo(QFont("MS Sans Serif")).family());
     FontDialog1.Font.setPointSize(8);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
     FontDialog1.Color = toQColor(clWindowText, palette());
 
     DirectoryListBox1->setDriveOf([this](const std::string& path) { return driveOf(DriveComboBox1->drives(), path); });
@@ -346,10 +351,10 @@ void TForm1::BitBtn1Click(QObject*)
     form.setColor(QPalette::Window, chosen);
     ClientArea->setPalette(form);
 
-    QPalette list = FileListBox1->palette();
-    list.setColor(QPalette::Text, toQColor(contrastColor(fromQColor(chosen)), list));
-    list.setColor(QPalette::Base, chosen);
-    FileListBox1->setPalette(list);
+    // A style sheet, not a palette: the window's style sheet keeps palettes
+    // from reaching the list's drawing area.
+    const QColor names = toQColor(contrastColor(fromQColor(chosen)), FileListBox1->palette());
+    FileListBox1->setStyleSheet(QString("QListView { background-color: %1; color: %2; }").arg(chosen.name(), names.name()));
 
     for (QWidget* label : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5}) paint(label, clPurple);
 }

@@ -79,14 +79,14 @@ TEST_F(ColourTest, BothCommandsShareTheLastConfirmedColour)
 TEST_F(ColourTest, ThePrintFont)
 {
     open();
-    EXPECT_EQ(form->FontDialog1.Font.family(), "MS Sans Serif");
+    EXPECT_EQ(form->FontDialog1.Font.family(), "Liberation Sans");  // what stands in for MS Sans Serif
     EXPECT_EQ(form->FontDialog1.Font.pointSize(), 8);
 
     // Cancel in both dialogs: the colour is still the colour dialog's.
     form->FontDialog1.Color = Qt::gray;
     form->Schriftwaehlen1->trigger();
     EXPECT_EQ(form->FontDialog1.Color, QColor(Qt::black));
-    EXPECT_EQ(form->FontDialog1.Font.family(), "MS Sans Serif");
+    EXPECT_EQ(form->FontDialog1.Font.family(), "Liberation Sans");  // what stands in for MS Sans Serif
 
     // OK in both: the font dialog's own colour wins where it chose one.
     QFont chosen("Arial");

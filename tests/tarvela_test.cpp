@@ -44,7 +44,7 @@ TEST_F(WindowTest, OpensInItsStartState)
     EXPECT_EQ(form->Label1->font().pixelSize(), 13);
     EXPECT_TRUE(form->Label1->font().bold());
     EXPECT_EQ(QFontInfo(form->Label1->font()).family(), "Liberation Sans Narrow");
-    EXPECT_EQ(form->Label2->font().pixelSize(), 11);
+    EXPECT_EQ(form->Label2->font().pixelSize(), 10);  // 11 px would not fit its texts
     EXPECT_EQ(form->Label1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(form->StaticText1->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
 }
@@ -93,7 +93,7 @@ TEST_F(WindowTest, StartRenamesTheListedFolder)
                                                                {"Tarvel.exe", "Tarvel.exe"}}));
     EXPECT_EQ(form->StaticText1->text(), "3");
     EXPECT_EQ(form->StaticText2->text(), "1");
-    EXPECT_EQ(form->Label4->text().toStdString(), tarvel::folderPartOf(dir.path()) + "Urlaub-11");
+    EXPECT_EQ(form->Label4->text().toStdString(), dir / "Urlaub-11");
     EXPECT_TRUE(form->Label4->isVisible());
     EXPECT_TRUE(form->Label9->isVisible());
     EXPECT_FALSE(form->Label6->isVisible());
@@ -113,7 +113,7 @@ TEST_F(WindowTest, StartRenamesTheListedFolder)
     EXPECT_EQ(dir.files().at("neu-1.jpg"), "fremd");
     EXPECT_EQ(form->StaticText1->text(), "2");
     EXPECT_EQ(form->StaticText2->text(), "2");
-    EXPECT_EQ(form->Label4->text().toStdString(), tarvel::folderPartOf(dir.path()) + "neu-2");
+    EXPECT_EQ(form->Label4->text().toStdString(), dir / "neu-2");
     EXPECT_EQ(listed(), (QStringList{"neu-0.jpg", "neu-1.jpg", "neu-2", "Tarvel.exe", "Urlaub-10.jpg"}));
 }
 

@@ -5,6 +5,11 @@
 
 namespace tarvel {
 
+int characterHeight(int p)
+{
+    return static_cast<int>(std::lround(p * 600 / 72.0));
+}
+
 int printerFontSize(long double dialogPointSize)
 {
     // lrint rounds half to even in the default rounding mode.

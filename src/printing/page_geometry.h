@@ -15,6 +15,11 @@ constexpr int kBottomAllowance = 40;
 // rounded half to even, at least 1 so that lines never fall on each other.
 int printerFontSize(long double dialogPointSize);
 
+// The height of the printed characters in tenths of a millimetre: p points
+// at 600 dots per inch, whatever the printer's resolution, so that a line
+// always fits its step of p millimetres.
+int characterHeight(int p);
+
 struct LinePlace {
     int page;       // 0 is the first page
     int lineIndex;  // 0 is the top line of a page

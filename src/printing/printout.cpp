@@ -14,6 +14,9 @@ namespace tarvel {
 void printFileList(QPagedPaintDevice& printer, const std::string& folder, const std::vector<std::string>& names,
                    const PrintFont& font, LineDrawer drawLine)
 {
+    // Positions count from the corner of the area the printer can print on,
+    // not from margins of Qt's own.
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
     QPainter canvas;
     if (!canvas.begin(&printer)) throw SystemError("Der Drucker kann nicht benutzt werden");
 
@@ -24,7 +27,7 @@ void printFileList(QPagedPaintDevice& printer, const std::string& folder, const 
     const int resolution = printer.logicalDpiY();
 
     QFont printerFont(font.family);
-    printerFont.setPixelSize(std::max(1, static_cast<int>(std::lround(p * resolution / 72.0))));
+    printerFont.setPixelSize(std::max(1, static_cast<int>(std::lround(characterHeight(p) * resolution / 254.0))));
     canvas.setFont(printerFont);  // regular style, whatever the chosen font had
     canvas.setPen(font.color);
 

@@ -9,15 +9,17 @@ namespace tarvel {
 
 void checkNamePart(const std::string& namePart)
 {
-    if (namePart.find('/') != std::string::npos || namePart.find('\0') != std::string::npos)
+    if (namePart.find('/') != std::string::npos)
         throw NamePartError("Der Namensbestandteil darf kein \"/\" enthalten.");
+    if (namePart.find('\0') != std::string::npos)
+        throw NamePartError("Der Namensbestandteil darf kein Nullzeichen enthalten.");
     if (!namePart.empty() && namePart.front() == '.')
         throw NamePartError("Der Namensbestandteil darf nicht mit einem Punkt beginnen.");
 }
 
 std::string folderPartOf(const std::string& folder)
 {
-    std::string part = lowerAscii(folder);
+    std::string part = folder;
     if (part.empty() || part.back() != '/') part += '/';
     return part;
 }

@@ -14,13 +14,14 @@ struct PlannedMove {
 };
 
 struct RenamePlan {
-    std::string folderPart;           // lower-cased folder path ending in "/", as shown to the user
+    std::string folderPart;           // the folder path ending in "/", as shown to the user
     std::vector<PlannedMove> moves;   // in list order
     std::int32_t leftAlone = 0;       // entries beginning with "Tarv"
     int width = 1;                    // digits of every number of this run
 };
 
-// Refuses a name part that would move files out of the folder ("/", NUL) or
+// Refuses a name part that would move files out of the folder ("/"), cut the
+// name short (NUL) or
 // hide them (a leading "."); throws NamePartError.
 void checkNamePart(const std::string& namePart);
 
@@ -29,7 +30,8 @@ void checkNamePart(const std::string& namePart);
 RenamePlan planRename(const std::vector<std::string>& entries, const std::string& folder,
                       const std::string& namePart, std::int32_t startNumber);
 
-// The folder path lower-cased (A-Z only) with one "/" at its end.
+// The folder path with one "/" at its end. Not lower-cased: where letter case
+// counts, that would name another folder.
 std::string folderPartOf(const std::string& folder);
 
 }  // namespace tarvel

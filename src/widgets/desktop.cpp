@@ -5,9 +5,12 @@
 
 #include <QColorDialog>
 #include <QCursor>
+#include <QEvent>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+
+#include <array>
 
 namespace tarvel {
 
@@ -34,8 +37,14 @@ int QtDesktop::messageBox(QWidget* parent, const QString& text, const QString& c
 
 bool QtDesktop::chooseColor(QWidget* parent, QColor& color)
 {
+    // Custom colours count only when the dialog is closed with OK.
+    std::array<QColor, 16> custom;
+    for (int i = 0; i < QColorDialog::customCount(); ++i) custom[static_cast<std::size_t>(i)] = QColorDialog::customColor(i);
     QColorDialog dialog(color, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) {
+        for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+        return false;
+    }
     color = dialog.selectedColor();
     return true;
 }
@@ -49,10 +58,39 @@ bool QtDesktop::chooseFont(QWidget* parent, QFont& font, QColor&)
     return ok;
 }
 
+namespace {
+
+// The printout has no page range: every page is printed. Qt's dialog offers
+// "Pages from" even without that option, and enables its parts again when
+// another printer is chosen, so they are held off for good.
+class AllPagesGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (event->type() == QEvent::EnabledChange || event->type() == QEvent::Show) && widget->isEnabled())
+            widget->setEnabled(false);
+        return false;
+    }
+};
+
+}  // namespace
+
 bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);  // without a printer, a PDF file
+    AllPagesGuard guard(&dialog);
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage",
+                             "printSelection"}) {
+        if (auto* widget = dialog.findChild<QWidget*>(name)) {
+            widget->setEnabled(false);
+            widget->installEventFilter(&guard);
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "renaming/folder_listing.h"
 #include "renaming/errors.h"
+#include "widgets/row_height.h"
 
 #include <QKeyEvent>
 
@@ -34,6 +35,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setUniformItemSizes(true);
+    setItemDelegate(new RowHeight(16, this));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::openRequested);
 }
 

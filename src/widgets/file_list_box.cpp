@@ -1,6 +1,7 @@
 #include "widgets/file_list_box.h"
 
 #include "renaming/errors.h"
+#include "widgets/row_height.h"
 
 #include <cstdlib>
 
@@ -67,6 +68,7 @@ FileListBox::FileListBox(QWidget* parent)
     , model_(new FileListModel(this))
 {
     setModel(model_);
+    setItemDelegate(new RowHeight(13, this));
     setUniformItemSizes(true);  // keeps 100,000 entries smooth
     setLayoutMode(Batched);
     setEditTriggers(NoEditTriggers);

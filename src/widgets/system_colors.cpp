@@ -5,11 +5,13 @@ namespace tarvel {
 QColor toQColor(TColor color, const QPalette& palette)
 {
     switch (color) {
-    case clWindow: return palette.color(QPalette::Base);
-    case clWindowText: return palette.color(QPalette::Text);
-    case clBtnFace: return palette.color(QPalette::Button);
-    case clBtnShadow: return palette.color(QPalette::Dark);
-    case cl3DLight: return palette.color(QPalette::Midlight);
+    // The standard scheme of the platform the window was drawn for: the
+    // desktop's own greys put clGray text on cl3DLight at 2.4:1.
+    case clWindow: return QColor(0xFF, 0xFF, 0xFF);
+    case clWindowText: return QColor(0x00, 0x00, 0x00);
+    case clBtnFace: return QColor(0xF0, 0xF0, 0xF0);
+    case clBtnShadow: return QColor(0xA0, 0xA0, 0xA0);
+    case cl3DLight: return QColor(0xE3, 0xE3, 0xE3);
     case clScrollBar: return QColor(0xC8, 0xC8, 0xC8);
     case clGradientActiveCaption: return QColor(0xB9, 0xD1, 0xEA);
     default: return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);

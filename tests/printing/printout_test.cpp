@@ -13,6 +13,7 @@ struct Word {
     int page;
     double x, y;  // top-left, millimetres from the page's top-left corner
     QString text;
+    double height;  // of the word's box, millimetres
 };
 
 std::vector<Word> wordsOf(const QString& pdf)
@@ -23,7 +24,8 @@ std::vector<Word> wordsOf(const QString& pdf)
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     std::vector<Word> words;
     int page = -1;
-    const QRegularExpression tag(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         if (match.captured(0).startsWith("<page")) {
@@ -31,8 +33,9 @@ std::vector<Word> wordsOf(const QString& pdf)
             continue;
         }
         const double mmPerPoint = 25.4 / 72.0;
-        words.push_back({page, match.captured(1).toDouble() * mmPerPoint, match.captured(2).toDouble() * mmPerPoint,
-                         match.captured(3)});
+        const double top = match.captured(2).toDouble();
+        words.push_back({page, match.captured(1).toDouble() * mmPerPoint, top * mmPerPoint, match.captured(4),
+                         (match.captured(3).toDouble() - top) * mmPerPoint});
     }
     return words;
 }
@@ -145,4 +148,49 @@ TEST_F(PrintoutTest, APrinterThatCannotBeUsedShowsTheErrorBox)
     desktop.printToPdf = QString::fromStdString(dir / "fehlt/liste.pdf");
     form->Beenden1->trigger();
     EXPECT_EQ(desktop.takeBoxes(), QStringList{"Der Drucker kann nicht benutzt werden."});
+}
+
+// p = 4 gives characters 3.3 mm high at any resolution: the box of a word is
+// one line of Liberation Sans (ascent and descent, 1.117 of its height).
+TEST_F(PrintoutTest, CharactersAreAsHighAtEveryResolution)
+{
+    dir.file("bild.jpg");
+    open();
+    QFont font("Arial");
+    font.setPointSize(10);
+    form->FontDialog1.Font = font;
+    std::vector<double> heights;
+    for (const int dpi : {1200, 600}) {
+        form->Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        form->Printer->setResolution(dpi);
+        print();
+        const std::vector<Word> words = wordsOf(pdf());
+        const Word* name = find(words, "bild.jpg");
+        ASSERT_NE(name, nullptr) << dpi;
+        heights.push_back(name->height);
+    }
+    EXPECT_NEAR(heights[0], 3.3 * 1.117, 0.15);
+    EXPECT_NEAR(heights[1], heights[0], 0.05);
+}
+
+// A printer whose printable area is the whole sheet: Qt's own margins must
+// not move the printout, and the first page holds 82 names at 8 points.
+TEST_F(PrintoutTest, ThePageIsThePrintersPrintableArea)
+{
+    for (int i = 0; i < 83; ++i) dir.file("bild" + std::to_string(100 + i) + ".jpg");
+    open();
+    desktop.pdfPage = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    print();
+    const std::vector<Word> words = wordsOf(pdf());
+    const Word* heading = find(words, "Dateiliste:");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->x, 20.0, 0.1);
+    EXPECT_NEAR(heading->y, 20.0, 0.1);
+    const Word* last = find(words, "bild181.jpg");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->page, 0);
+    EXPECT_NEAR(last->y, 275.0, 0.1);
+    const Word* next = find(words, "bild182.jpg");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->page, 1);
 }

@@ -88,7 +88,7 @@ TEST(RenamePlan, ExtensionsAndLetterCase)
     const std::vector<std::string> entries = {"README", "urlaub.2018.JPG", "FOTO.Jpeg", "Ärger.ÄBC", "x.", "a", "b", "c",
                                               "d", "e", "f", "g"};
     const RenamePlan plan = planRename(entries, "/Home/Fotos/Urlaub ÄÖ", "Abc-", 1);
-    EXPECT_EQ(plan.folderPart, "/home/fotos/urlaub ÄÖ/");  // only A-Z are lowered
+    EXPECT_EQ(plan.folderPart, "/Home/Fotos/Urlaub ÄÖ/");  // the folder that exists, as it is
     EXPECT_EQ(plan.moves[0].newName, "Abc-01");             // name part as typed
     EXPECT_EQ(plan.moves[1].newName, "Abc-02.jpg");
     EXPECT_EQ(plan.moves[2].newName, "Abc-03.jpeg");
@@ -112,7 +112,7 @@ TEST(RenamePlan, NamePartsThatLeaveOrHideTheFolderAreRefused)
     const std::pair<std::string, const char*> refused[] = {
         {"../abc-", "Der Namensbestandteil darf kein \"/\" enthalten."},
         {"a/b", "Der Namensbestandteil darf kein \"/\" enthalten."},
-        {std::string("a\0b", 3), "Der Namensbestandteil darf kein \"/\" enthalten."},
+        {std::string("a\0b", 3), "Der Namensbestandteil darf kein Nullzeichen enthalten."},
         {".abc-", "Der Namensbestandteil darf nicht mit einem Punkt beginnen."},
     };
     for (const auto& [namePart, message] : refused) {

@@ -1,6 +1,7 @@
 // Runs the tests inside one application object, headless unless told otherwise.
 
 #include "widgets/fonts.h"
+#include "widgets/no_saved_settings.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarvel");
     tarvel::installFontSubstitutes();
+    tarvel::keepNoSettings();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

@@ -5,6 +5,7 @@
 #include "renaming/start_number.h"
 #include "printing/printout.h"
 #include "widgets/menu_accelerators.h"
+#include "widgets/print_system.h"
 #include "widgets/status_clock.h"
 #include "widgets/system_colors.h"
 #include "widgets/window_placement.h"
@@ -480,4 +481,6 @@ void TForm1::Beenden1Click(QObject*)
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
     const std::vector<std::string> names = FileListBox1->listing().entries();
     printFileList(*Printer, FileListBox1->folder(), names, {font.family(), points, FontDialog1.Color}, PrintLine);
+    if (const auto refusal = printJobRefusal(*Printer))
+        throw SystemError("Das Drucksystem hat den Druckauftrag abgelehnt: " + *refusal);
 }

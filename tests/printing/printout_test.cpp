@@ -194,3 +194,28 @@ TEST_F(PrintoutTest, ThePageIsThePrintersPrintableArea)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->page, 1);
 }
+
+// A CUPS queue that rejects jobs: the user learns that nothing was printed.
+TEST_F(PrintoutTest, AJobThePrintSystemRefusesShowsTheErrorBox)
+{
+    if (QProcess::execute("sh", {"-c", "lpstat -r | grep -q 'is running'"}) != 0)
+        GTEST_SKIP() << "no CUPS scheduler runs here";
+    const QString queue = "tarvel-abgelehnt";
+    if (QProcess::execute("lpadmin", {"-p", queue, "-E", "-v", "ipp://127.0.0.1:9/ipp/print"}) != 0
+        || QProcess::execute("cupsreject", {queue}) != 0)
+        GTEST_SKIP() << "no print queue can be set up here";
+    struct RemoveQueue {
+        QString name;
+        ~RemoveQueue() { QProcess::execute("lpadmin", {"-x", name}); }
+    } remove{queue};
+
+    dir.file("bild.jpg");
+    open();
+    desktop.printToQueue = queue;
+    form->Beenden1->trigger();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.startsWith("Das Drucksystem hat den Druckauftrag abgelehnt: "))
+        << desktop.boxes[0].text.toStdString();
+    EXPECT_EQ(desktop.boxes[0].icon, tarvel::BoxIcon::Error);
+    std::printf("the print system said: %s\n", qPrintable(desktop.boxes[0].text));
+}

@@ -32,6 +32,7 @@ public:
 
     // Where the print dialog sends the job: a PDF file; none means Cancel.
     std::optional<QString> printToPdf;
+    std::optional<QString> printToQueue;  // a CUPS queue instead
     QPageLayout pdfPage{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)};
     int printDialogs = 0;
 
@@ -74,6 +75,12 @@ public:
     bool choosePrinter(QWidget*, QPrinter& printer) override
     {
         ++printDialogs;
+        if (printToQueue) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setOutputFileName({});
+            printer.setPrinterName(*printToQueue);
+            return true;
+        }
         if (!printToPdf) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*printToPdf);

@@ -12,6 +12,11 @@ namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kOutside = static_cast<std::size_t>(-2);
 
+struct Holder {
+    std::size_t file = kNone;  // kNone, kOutside or the file of the run
+    std::string outside;       // the name outside the run
+};
+
 std::string swapAsciiCase(std::string name)
 {
     for (char& c : name) {
@@ -63,24 +68,27 @@ private:
         byStart_.reserve(files_.size());
         for (std::size_t m = 0; m < files_.size(); ++m) byStart_.emplace(key(files_[m].start), m);
         if (!facts_.ignoresCase) return;
-        for (const std::string_view name : facts_.names) folded_.insert(foldCase(name));
+        for (const std::string_view name : facts_.names) folded_.emplace(foldCase(name), name);
     }
 
-    // Which file of the run holds m's target, or whether something else does.
-    std::size_t holderOf(std::size_t m)
+    // Which file of the run holds m's target, or what else does.
+    Holder holderOf(std::size_t m)
     {
         const std::string& target = files_[m].target;
         if (facts_.names.count(target)) {
             const auto it = byStart_.find(facts_.ignoresCase ? std::string_view(foldCase(target)) : target);
-            return it != byStart_.end() && files_[it->second].start == target ? it->second : kOutside;
+            if (it != byStart_.end() && files_[it->second].start == target) return {it->second, {}};
+            return {kOutside, target};
         }
-        if (!facts_.ignoresCase) return kNone;
+        if (!facts_.ignoresCase) return {};
         // Another spelling: only the file system knows whether it counts, and
         // it is asked only where a name of the folder folds to the same.
         const std::string folded = foldCase(target);
-        if (!folded_.count(folded) || !facts_.answers(target)) return kNone;
+        const auto spelling = folded_.find(folded);
+        if (spelling == folded_.end() || !facts_.answers(target)) return {};
         const auto it = byStart_.find(folded);
-        return it != byStart_.end() ? it->second : kOutside;
+        if (it != byStart_.end()) return {it->second, {}};
+        return {kOutside, std::string(spelling->second)};
     }
 
     void findHolders()
@@ -91,14 +99,15 @@ private:
                 out_.inPlace[m] = true;
                 continue;
             }
-            const std::size_t h = holderOf(m);
+            const Holder holder = holderOf(m);
+            const std::size_t h = holder.file;
             if (h == m) {
                 caseOnly_[m] = true;
             } else if (h == kOutside) {
-                refuse(m);
+                refuse(m, holder.outside);
             } else if (h != kNone) {
                 if (waiter_[h] != kNone) {
-                    refuse(m);  // two targets that the folder cannot tell apart
+                    refuse(m, files_[h].start);  // two targets that the folder cannot tell apart
                     continue;
                 }
                 holder_[m] = h;
@@ -110,16 +119,17 @@ private:
             if (state_[m] == State::Refused && waiter_[m] != kNone) refuseWaiters(m);
     }
 
-    void refuse(std::size_t m)
+    void refuse(std::size_t m, const std::string& holder)
     {
         if (state_[m] == State::Refused) return;
         state_[m] = State::Refused;
-        out_.heldOutside.push_back(m);
+        out_.heldOutside.push_back({m, holder});
     }
 
     void refuseWaiters(std::size_t m)
     {
-        for (std::size_t w = waiter_[m]; w != kNone && w != m && state_[w] == State::Pending; w = waiter_[w]) refuse(w);
+        for (std::size_t h = m, w = waiter_[m]; w != kNone && w != m && state_[w] == State::Pending; h = w, w = waiter_[w])
+            refuse(w, files_[h].start);
     }
 
     bool blocked(std::size_t m) const
@@ -157,7 +167,7 @@ private:
     const FolderFacts& facts_;
     std::deque<std::string> foldedKeys_;  // a deque keeps them in place
     std::unordered_map<std::string_view, std::size_t> byStart_;
-    std::unordered_set<std::string> folded_;
+    std::unordered_map<std::string, std::string_view> folded_;  // folded -> the name as stored
     std::vector<State> state_;
     std::vector<bool> parked_;
     std::vector<std::size_t> holder_;  // the file holding m's target
@@ -168,6 +178,18 @@ private:
 };
 
 }  // namespace
+
+FolderFacts folderFacts(FolderOps& ops, const std::vector<std::string>& names)
+{
+    FolderFacts facts;
+    facts.names.insert(names.begin(), names.end());
+    facts.answers = [&ops](const std::string& name) {
+        EntryFacts ignored;
+        return ops.stat(name, ignored) == 0;
+    };
+    facts.ignoresCase = folderIgnoresCase(facts.names, facts.answers);
+    return facts;
+}
 
 Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts& facts)
 {

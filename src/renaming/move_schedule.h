@@ -4,6 +4,7 @@
 // a change of letter case alone on a case-blind folder go through a parking
 // name. Who holds a name is asked of the folder as it is on disk.
 
+#include "renaming/folder_ops.h"
 #include "renaming/run_journal.h"
 
 #include <functional>
@@ -25,13 +26,22 @@ struct FolderFacts {
     std::function<bool(const std::string&)> answers;
 };
 
+struct HeldTarget {
+    std::size_t file;
+    std::string holder;  // the name that holds the target: something outside the run, or a file that cannot move
+};
+
 struct Schedule {
     std::vector<JournalOp> ops;
-    std::vector<bool> inPlace;               // the file bears its target already
-    std::vector<std::size_t> heldOutside;    // files whose target is held by something outside the run
+    std::vector<bool> inPlace;            // the file bears its target already
+    std::vector<HeldTarget> heldOutside;  // files that cannot get their target
 };
 
 Schedule scheduleMoves(const std::vector<JournalFile>& files, const FolderFacts& facts);
+
+// The facts of a folder from all its names, asking ops where spelling may matter.
+// The names must outlive the facts.
+FolderFacts folderFacts(FolderOps& ops, const std::vector<std::string>& names);
 
 // Whether a folder tells letter case apart, asked of several names (the
 // journal's own first), so that one vanished file cannot mislead it.

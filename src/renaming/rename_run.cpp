@@ -13,18 +13,6 @@
 namespace tarvel {
 namespace {
 
-FolderFacts readFacts(FolderOps& ops, const std::vector<std::string>& names)
-{
-    FolderFacts facts;
-    facts.names.insert(names.begin(), names.end());
-    facts.answers = [&ops](const std::string& name) {
-        EntryFacts ignored;
-        return ops.stat(name, ignored) == 0;
-    };
-    facts.ignoresCase = folderIgnoresCase(facts.names, facts.answers);
-    return facts;
-}
-
 // Runs the moves of one plan, writing what the journal needs as it goes.
 class Runner {
 public:
@@ -45,7 +33,7 @@ public:
             for (std::size_t f = 0; f < files.size(); ++f) report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err)};
             return report;
         }
-        const FolderFacts facts = readFacts(ops_, names);
+        const FolderFacts facts = folderFacts(ops_, names);
         const Schedule schedule = scheduleMoves(files, facts);
         const std::vector<JournalOp>& plannedOps = schedule.ops;
 
@@ -72,8 +60,8 @@ public:
             current_[f] = &files[f].start;
             if (schedule.inPlace[f]) report.files[f].outcome = FileOutcome::InPlace;
         }
-        for (const std::size_t f : schedule.heldOutside)
-            report.files[f] = {FileOutcome::Failed, {}, moveFailureReason(EEXIST)};
+        for (const HeldTarget& held : schedule.heldOutside)
+            report.files[held.file] = {FileOutcome::Failed, {}, moveFailureReason(EEXIST)};
 
         std::size_t total = 0;
         for (const JournalOp& op : plannedOps) total += op.kind != OpKind::Park;

@@ -2,6 +2,7 @@
 // file, replaces none, touches nothing it does not list, and counts right.
 
 #include "renaming/folder_listing.h"
+#include "renaming/rename_preview.h"
 #include "renaming/rename_run.h"
 #include "renaming/text_rules.h"
 #include "support/temp_folder.h"
@@ -31,13 +32,19 @@ TEST(RenameProperty, RandomFoldersLoseAndReplaceNothing)
     const auto pick = [&](const auto& pool) { return pool[random() % std::size(pool)]; };
 
     FolderListing listing;
-    int roundsWithFailures = 0, roundsMovingOntoRunNames = 0;
+    int roundsWithFailures = 0, roundsMovingOntoRunNames = 0, roundsWithCycles = 0;
     for (int round = 0; round < 300; ++round) {
         TempFolder dir;
         const std::string namePart = pick(kNameParts);
-        const std::int32_t start = static_cast<std::int32_t>(random() % 41) - 20;
+        std::int32_t start = static_cast<std::int32_t>(random() % 41) - 20;
         const int count = static_cast<int>(random() % 25);
         std::set<std::string> folders;
+        if (round % 5 == 0) {
+            // Numbered backwards: negative numbers sort in reverse, so names swap.
+            const int n = 2 + static_cast<int>(random() % 12);
+            for (int k = 1; k <= n; ++k) dir.file(namePart + "-" + numberText(k, 2) + ".jpg", "swap " + std::to_string(k));
+            start = -n;
+        }
         for (int i = 0; i < count; ++i) {
             // Many names look like names of this run, as after an earlier run.
             std::string name = random() % 5 < 2
@@ -60,6 +67,7 @@ TEST(RenameProperty, RandomFoldersLoseAndReplaceNothing)
         const auto entries = listing.entries();
         const RenamePlan plan = planRename(entries, listing.folder(), namePart, start);
         RealFolderOps fs;
+        const std::vector<PreviewLine> preview = previewRename(listing, namePart, start, fs);
         const RenameResult result = executePlan(plan, listing.folder(), fs);
         const auto after = dir.files();
         const std::string context = "round " + std::to_string(round) + ", name part '" + namePart + "', start " +
@@ -104,6 +112,16 @@ TEST(RenameProperty, RandomFoldersLoseAndReplaceNothing)
                 ++roundsMovingOntoRunNames;
                 break;
             }
+        std::map<std::string, std::string> next;
+        for (const auto& move : plan.moves) next[move.oldName] = move.newName;
+        for (const auto& move : plan.moves) {
+            std::string at = move.newName;
+            for (std::size_t steps = 0; steps < next.size() && next.count(at) && at != move.oldName; ++steps) at = next[at];
+            if (at == move.oldName && move.oldName != move.newName) {
+                ++roundsWithCycles;
+                break;
+            }
+        }
         std::set<std::string> failed;
         for (const auto& failure : result.failures) failed.insert(failure.name);
         EXPECT_EQ(failed, expectedFailures) << context;
@@ -114,10 +132,27 @@ TEST(RenameProperty, RandomFoldersLoseAndReplaceNothing)
             ASSERT_TRUE(after.count(move.newName)) << context << ": " << move.oldName << " -> " << move.newName;
             EXPECT_EQ(after.at(move.newName), before.at(move.oldName)) << context;
         }
+
+        // The preview said exactly this, line by line.
+        ASSERT_EQ(preview.size(), entries.size()) << context;
+        for (const PreviewLine& line : preview) {
+            const bool moves = line.state == PreviewState::Renamed || line.state == PreviewState::InPlace;
+            const std::string& where = moves ? line.newName : line.oldName;
+            ASSERT_TRUE(after.count(where)) << context << ": " << line.oldName << " " << previewStateText(line);
+            EXPECT_EQ(after.at(where), before.at(line.oldName)) << context << ": " << previewStateText(line);
+        }
+
+        // Undo puts every name back, cycles and all.
+        std::vector<JournalFile> back;
+        for (const auto& [oldName, newName] : result.moved) back.push_back({newName, oldName, newName});
+        const MoveReport undone = runMoves(listing.folder(), back, fs);
+        for (const FileResult& file : undone.files) EXPECT_NE(file.outcome, FileOutcome::Failed) << context << file.reason;
+        EXPECT_EQ(dir.files(), before) << context;
     }
     // The mixes must reach the hard cases, or the checks above prove little.
     EXPECT_GT(roundsWithFailures, 5);
     EXPECT_GT(roundsMovingOntoRunNames, 5);
-    std::printf("rounds with failures: %d, with names held inside the run: %d\n", roundsWithFailures,
-                roundsMovingOntoRunNames);
+    EXPECT_GT(roundsWithCycles, 5);
+    std::printf("rounds with failures: %d, with names held inside the run: %d, with cycles: %d\n", roundsWithFailures,
+                roundsMovingOntoRunNames, roundsWithCycles);
 }

@@ -1,0 +1,54 @@
+#include "renaming/rename_preview.h"
+
+#include "renaming/folder_listing.h"
+#include "renaming/move_schedule.h"
+#include "renaming/rename_plan.h"
+
+namespace tarvel {
+
+std::vector<PreviewLine> previewRename(const FolderListing& listing, const std::string& namePart,
+                                       std::int32_t startNumber, FolderOps& ops)
+{
+    checkNamePart(namePart);
+    const RenamePlan plan = planRename(listing.entries(), listing.folder(), namePart, startNumber);
+    std::vector<JournalFile> files;
+    files.reserve(plan.moves.size());
+    for (const PlannedMove& move : plan.moves) files.push_back({move.oldName, move.newName, move.oldName});
+
+    std::vector<std::string> names;
+    Schedule schedule;
+    if (ops.openFolder(listing.folder()) == 0 && ops.readNames(names) == 0) {
+        schedule = scheduleMoves(files, folderFacts(ops, names));
+    } else {
+        schedule.inPlace.assign(files.size(), false);  // the run will find out, move by move
+    }
+    ops.closeFolder();
+
+    std::vector<PreviewLine> lines;
+    lines.reserve(listing.entries().size());
+    for (const std::string& entry : listing.entries()) lines.push_back({entry, entry, PreviewState::LeftAlone, {}});
+    for (std::size_t m = 0; m < plan.moves.size(); ++m) {
+        PreviewLine& line = lines[plan.moves[m].position];
+        line.newName = plan.moves[m].newName;
+        line.state = schedule.inPlace[m] ? PreviewState::InPlace : PreviewState::Renamed;
+    }
+    for (const HeldTarget& held : schedule.heldOutside) {
+        PreviewLine& line = lines[plan.moves[held.file].position];
+        line.state = PreviewState::Taken;
+        line.holder = held.holder;
+    }
+    return lines;
+}
+
+std::string previewStateText(const PreviewLine& line)
+{
+    switch (line.state) {
+    case PreviewState::Renamed: return "wird umbenannt";
+    case PreviewState::LeftAlone: return "bleibt (Tarv…)";
+    case PreviewState::InPlace: return "hat seinen Namen schon";
+    case PreviewState::Taken: return "Name vergeben: " + line.holder;
+    }
+    return {};
+}
+
+}  // namespace tarvel

@@ -1,10 +1,12 @@
 #include "tarvela.h"
 
 #include "renaming/errors.h"
+#include "renaming/rename_preview.h"
 #include "renaming/rename_run.h"
 #include "renaming/start_number.h"
 #include "printing/printout.h"
 #include "widgets/menu_accelerators.h"
+#include "widgets/preview_table.h"
 #include "widgets/print_system.h"
 #include "widgets/status_clock.h"
 #include "widgets/system_colors.h"
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -68,10 +71,34 @@ QIcon glyph(const QString& resource)
     return QIcon(QPixmap::fromImage(image));
 }
 
+// Shows how far a run has got once it lasts; made at the first move, so that
+// a run too short to notice shows nothing.
+class RunProgress {
+public:
+    RunProgress(Desktop& desktop, QWidget* parent, QString text) : desktop_(desktop), parent_(parent), text_(std::move(text)) {}
+
+    RunOptions options()
+    {
+        RunOptions options;
+        options.progress = [this](std::size_t done, std::size_t total, const std::string& name) {
+            if (!window_) window_ = desktop_.startProgress(parent_, text_, static_cast<int>(total));
+            return window_->step(static_cast<int>(done), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        };
+        return options;
+    }
+
+private:
+    Desktop& desktop_;
+    QWidget* parent_;
+    QString text_;
+    std::unique_ptr<Progress> window_;
+};
+
 }  // namespace
 
 TForm1::TForm1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent)
+    , makeFolderOps([] { return std::make_unique<RealFolderOps>(); })
     , desktop_(desktop)
 {
     Q_INIT_RESOURCE(tarvel);
@@ -149,6 +176,8 @@ void TForm1::bindEvents()
 
     const std::pair<QAction*, void (TForm1::*)(QObject*)> commands[] = {
         {Ordnerwaehlen1, &TForm1::Ordnerwaehlen1Click},
+        {Vorschau1, &TForm1::Vorschau1Click},
+        {Rueckgaengig1, &TForm1::Rueckgaengig1Click},
         {Schriftwaehlen1, &TForm1::Schriftwaehlen1Click},
         {Beenden1, &TForm1::Beenden1Click},
         {Beenden2, &TForm1::Beenden2Click},
@@ -271,8 +300,8 @@ void TForm1::SpeedButton1Click(QObject*)
     StartNumber = convertStartNumber(SpinEdit1->text().toStdString());
     const std::string namePart = Edit1->text().toStdString();
     checkNamePart(namePart);  // before anything changes on the window
-    RealFolderOps fileSystem;
-    switch (journalState(FileListBox1->folder(), fileSystem)) {
+    const std::unique_ptr<FolderOps> fileSystem = makeFolderOps();
+    switch (journalState(FileListBox1->folder(), *fileSystem)) {
     case JournalState::Busy: throw FolderBusyError();
     case JournalState::Interrupted:
         // The folder changes under the user's eyes: they look again first.
@@ -283,7 +312,13 @@ void TForm1::SpeedButton1Click(QObject*)
     Image2->hide();
     FileCount = FileListBox1->count();
 
-    const RenameResult result = renameListing(FileListBox1->listing(), namePart, StartNumber, fileSystem);
+    RunProgress progress(desktop_, this, "Tarvel benennt die Dateien um …");
+    const RenameResult result =
+        renameListing(FileListBox1->listing(), namePart, StartNumber, *fileSystem, progress.options());
+    if (!result.moved.empty()) {
+        lastRun_ = LastRun{FileListBox1->folder(), result.moved};
+        Rueckgaengig1->setEnabled(true);
+    }
     if (result.lastNewFullName) {
         Label4->setText(QString::fromStdString(*result.lastNewFullName));
         Label9->show();
@@ -308,8 +343,9 @@ void TForm1::SpeedButton1Click(QObject*)
 
 void TForm1::finishInterruptedRun()
 {
-    RealFolderOps fileSystem;
-    const Recovery recovery = tarvel::finishInterruptedRun(FileListBox1->folder(), fileSystem);
+    const std::unique_ptr<FolderOps> fileSystem = makeFolderOps();
+    RunProgress progress(desktop_, this, "Tarvel führt eine unterbrochene Umbenennung zu Ende …");
+    const Recovery recovery = tarvel::finishInterruptedRun(FileListBox1->folder(), *fileSystem, progress.options());
     if (recovery.status != Recovery::Status::Finished) return;  // another Tarvel is still at it
 
     int planned = 0, back = 0;
@@ -483,4 +519,66 @@ void TForm1::Beenden1Click(QObject*)
     printFileList(*Printer, FileListBox1->folder(), names, {font.family(), points, FontDialog1.Color}, PrintLine);
     if (const auto refusal = printJobRefusal(*Printer))
         throw SystemError("Das Drucksystem hat den Druckauftrag abgelehnt: " + *refusal);
+}
+
+void TForm1::Vorschau1Click(QObject*)
+{
+    // The same checks as START, but nothing is kept and nothing moves.
+    const std::int32_t start = convertStartNumber(SpinEdit1->text().toStdString());
+    const std::string namePart = Edit1->text().toStdString();
+    checkNamePart(namePart);
+    const std::unique_ptr<FolderOps> fileSystem = makeFolderOps();
+    PreviewTable table(previewRename(FileListBox1->listing(), namePart, start, *fileSystem));
+    desktop_.showTable(this, "Vorschau: " + QString::fromStdString(FileListBox1->folder()), table);
+}
+
+void TForm1::Rueckgaengig1Click(QObject*)
+{
+    if (!lastRun_) return;
+    const LastRun run = *lastRun_;
+    std::vector<JournalFile> back;
+    back.reserve(run.moved.size());
+    for (const auto& [oldName, newName] : run.moved) back.push_back({newName, oldName, newName});
+
+    const std::unique_ptr<FolderOps> fileSystem = makeFolderOps();
+    RunProgress progress(desktop_, this, "Tarvel nimmt die letzte Umbenennung zurück …");
+    RunOptions options = progress.options();
+    options.description = "Die Umbenennung von " + std::to_string(back.size()) + " Dateien in " + run.folder
+                          + " sollte zurückgenommen werden";
+    const MoveReport report = runMoves(run.folder, back, *fileSystem, options);
+
+    int restored = 0;
+    std::vector<RenameFailure> failures;
+    LastRun rest{run.folder, {}};  // what a stopped undo has not reached yet
+    for (std::size_t f = 0; f < back.size(); ++f) {
+        const FileResult& file = report.files[f];
+        switch (file.outcome) {
+        case FileOutcome::Moved:
+        case FileOutcome::InPlace: ++restored; break;
+        case FileOutcome::NotTried: rest.moved.push_back(run.moved[f]); break;
+        case FileOutcome::Failed: {
+            std::string reason = file.reason;
+            if (file.error == ENOENT) reason = "Die Datei wurde seitdem verschoben oder gelöscht";
+            if (file.error == EEXIST) reason = "Den alten Namen trägt jetzt eine andere Datei";
+            failures.push_back({file.name.empty() ? back[f].start : file.name, back[f].target, reason});
+            break;
+        }
+        }
+    }
+    if (rest.moved.empty()) lastRun_.reset();
+    else lastRun_ = rest;
+    Rueckgaengig1->setEnabled(lastRun_.has_value());
+
+    StaticText1->setText(QString::number(restored));
+    StaticText2->setText(QString::number(back.size() - static_cast<std::size_t>(restored)));
+    if (run.folder == FileListBox1->folder()) FileListBox1->readAgain();
+    const QString folder = QString::fromStdString(run.folder);
+    if (!failures.empty()) {
+        showError("Rückgängig in " + run.folder + ": " + failureReport(failures, "zurückbenannt"));
+        return;
+    }
+    desktop_.messageBox(this,
+                        "Die letzte Umbenennung in " + folder + " ist zurückgenommen: " + QString::number(restored)
+                            + (restored == 1 ? " Datei trägt" : " Dateien tragen") + " wieder den alten Namen.",
+                        "Tarvel", BoxIcon::Information);
 }

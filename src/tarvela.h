@@ -1,6 +1,7 @@
 #pragma once
 // The one window of Tarvel and its event handlers.
 
+#include "renaming/folder_ops.h"
 #include "ui_tarvela.h"
 #include "widgets/desktop.h"
 
@@ -9,7 +10,11 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The start number of the last run or change of SpinEdit1, and the number of
 // entries at the start of the last run.
@@ -47,6 +52,8 @@ public:
     void Website1Click(QObject* Sender);
     void Schriftwaehlen1Click(QObject* Sender);
     void Beenden1Click(QObject* Sender);
+    void Vorschau1Click(QObject* Sender);
+    void Rueckgaengig1Click(QObject* Sender);
 
     QTimer* Timer1;
     tarvel::ColorDialog ColorDialog1;
@@ -58,6 +65,9 @@ public:
 
     // Finishes a run in the listed folder that was cut short, and says so.
     void finishInterruptedRun();
+
+    // The file operations of every run; tests put slow or failing ones here.
+    std::function<std::unique_ptr<tarvel::FolderOps>()> makeFolderOps;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,4 +90,12 @@ private:
 
     tarvel::Desktop& desktop_;
     bool shown_ = false;
+
+    // The last run of this program run, for Rückgängig: its folder and which
+    // file got which name (old, new). Nothing of it outlives the program.
+    struct LastRun {
+        std::string folder;
+        std::vector<std::pair<std::string, std::string>> moved;
+    };
+    std::optional<LastRun> lastRun_;
 };

@@ -69,7 +69,8 @@ TEST_F(WindowTest, MenuCaptionsOrderAndAccelerators)
         shown << menu->text();
         for (QAction* item : menu->menu()->actions()) shown << "  " + item->text();
     }
-    EXPECT_EQ(shown, (QStringList{"&Datei", "  &Ordner waehlen", "  &Schrift waehlen", "  Datei-&Liste drucken",
+    EXPECT_EQ(shown, (QStringList{"&Datei", "  &Ordner waehlen", "  &Vorschau …", "  &Rückgängig",
+                                  "  &Schrift waehlen", "  Datei-&Liste drucken",
                                   "  &Beenden", "&Info", "  &Warnhinweis", "  &Copyright", "  Aut&or",
                                   "  &Bildanzeige ausblenden", "  &Zweck", "  Buil&d", "  W&ebsite", "&Anpassen",
                                   "  &Farben", "  Farbwahl aus&blenden"}));

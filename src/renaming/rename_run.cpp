@@ -30,7 +30,8 @@ public:
         std::vector<std::string> names;
         names.reserve(files.size() + 16);
         if (const int err = ops_.readNames(names); err != 0) {
-            for (std::size_t f = 0; f < files.size(); ++f) report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err)};
+            for (std::size_t f = 0; f < files.size(); ++f)
+                report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err), err};
             return report;
         }
         const FolderFacts facts = folderFacts(ops_, names);
@@ -42,7 +43,7 @@ public:
             if (err == 0) err = ops_.syncJournal();
             if (err != 0 && required_) {
                 for (std::size_t f = 0; f < files.size(); ++f)
-                    report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err)};
+                    report.files[f] = {FileOutcome::Failed, files[f].start, moveFailureReason(err), err};
                 report.journal = true;
                 report.journalLeft = true;
                 return report;
@@ -61,7 +62,7 @@ public:
             if (schedule.inPlace[f]) report.files[f].outcome = FileOutcome::InPlace;
         }
         for (const HeldTarget& held : schedule.heldOutside)
-            report.files[held.file] = {FileOutcome::Failed, {}, moveFailureReason(EEXIST)};
+            report.files[held.file] = {FileOutcome::Failed, {}, moveFailureReason(EEXIST), EEXIST};
 
         std::size_t total = 0;
         for (const JournalOp& op : plannedOps) total += op.kind != OpKind::Park;
@@ -83,6 +84,7 @@ public:
                 record(Mark::Failed, j);
                 result.outcome = FileOutcome::Failed;
                 result.reason = moveFailureReason(err);
+                result.error = err;
                 if (op.kind == OpKind::Unpark) {
                     // A parked file goes back to its old name where it can.
                     record(Mark::Back, j);
@@ -295,7 +297,8 @@ MoveReport runMoves(const std::string& folder, const std::vector<JournalFile>& f
 {
     if (const int err = ops.openFolder(folder); err != 0) {
         MoveReport report;
-        for (const JournalFile& file : files) report.files.push_back({FileOutcome::Failed, file.start, moveFailureReason(err)});
+        for (const JournalFile& file : files)
+            report.files.push_back({FileOutcome::Failed, file.start, moveFailureReason(err), err});
         return report;
     }
     int err = 0;
@@ -412,11 +415,11 @@ RenameResult renameListing(const FolderListing& listing, const std::string& name
     return executePlan(plan, listing.folder(), ops, withText);
 }
 
-std::string failureReport(const std::vector<RenameFailure>& failures)
+std::string failureReport(const std::vector<RenameFailure>& failures, const std::string& done)
 {
     constexpr std::size_t kShown = 10;
-    std::string text = failures.size() == 1 ? "1 Datei konnte nicht umbenannt werden:"
-                                            : std::to_string(failures.size()) + " Dateien konnten nicht umbenannt werden:";
+    std::string text = failures.size() == 1 ? "1 Datei konnte nicht " + done + " werden:"
+                                            : std::to_string(failures.size()) + " Dateien konnten nicht " + done + " werden:";
     for (std::size_t i = 0; i < failures.size() && i < kShown; ++i)
         text += "\n" + failures[i].name + " -> " + failures[i].newName + ": " + failures[i].reason;
     if (failures.size() > kShown) text += "\n... und " + std::to_string(failures.size() - kShown) + " weitere";

@@ -32,6 +32,7 @@ struct FileResult {
     FileOutcome outcome = FileOutcome::NotTried;
     std::string name;    // the name it bears now
     std::string reason;  // why it failed
+    int error = 0;       // the errno behind the reason
 };
 
 struct MoveReport {
@@ -72,8 +73,9 @@ RenameResult executePlan(const RenamePlan& plan, const std::string& folder, Fold
 RenameResult renameListing(const FolderListing& listing, const std::string& namePart, std::int32_t startNumber,
                            FolderOps& ops, const RunOptions& options = {});
 
-// The text of the error box that reports failed moves.
-std::string failureReport(const std::vector<RenameFailure>& failures);
+// The text of the error box that reports failed moves; done says what could
+// not be done to them.
+std::string failureReport(const std::vector<RenameFailure>& failures, const std::string& done = "umbenannt");
 
 // The description of a run, for the journal.
 std::string runDescription(const std::string& namePart, std::int32_t startNumber, std::size_t files);

@@ -8,7 +8,13 @@
 #include <QEvent>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <QTableView>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -127,6 +133,70 @@ void QtDesktop::setCursorPos(const QPoint& position)
 std::vector<Volume> QtDesktop::volumes()
 {
     return mountedVolumes();
+}
+
+void QtDesktop::showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* table = new QTableView(&dialog);
+    table->setModel(&model);
+    // Fixed rows and columns: 100,000 lines open as fast as a few.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column + 1 < model.columnCount(); ++column) table->setColumnWidth(column, 240);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+    dialog.resize(760, 520);
+    dialog.exec();
+}
+
+namespace {
+
+class ProgressWindow : public Progress {
+public:
+    ProgressWindow(QWidget* parent, const QString& text, int total)
+        : dialog_(text, "Abbrechen", 0, std::max(total, 1), parent), text_(text), total_(total)
+    {
+        dialog_.setWindowTitle("Tarvel");
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+        clock_.start();
+    }
+
+    bool step(int done, const QString& name) override
+    {
+        // A few times a second is enough for the eye and costs the run nothing.
+        if (done < total_ && clock_.elapsed() < 40) return !dialog_.wasCanceled();
+        clock_.restart();
+        dialog_.setLabelText(text_ + "\n" + name + "\n" + QString::number(done) + " von " + QString::number(total_)
+                             + " Dateien");
+        dialog_.setValue(done);  // shows the window once half a second has passed, and lets it repaint
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+    QString text_;
+    int total_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> QtDesktop::startProgress(QWidget* parent, const QString& text, int total)
+{
+    return std::make_unique<ProgressWindow>(parent, text, total);
 }
 
 }  // namespace tarvel

@@ -11,6 +11,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
+class QAbstractItemModel;
 class QPrinter;
 class QWidget;
 
@@ -30,6 +33,14 @@ struct ColorDialog {
 struct FontDialog {
     QFont Font;
     QColor Color;
+};
+
+// How far a long run has got; the user may ask it to stop.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // false once the user asked to stop.
+    virtual bool step(int done, const QString& name) = 0;
 };
 
 class Desktop {
@@ -62,6 +73,13 @@ public:
     virtual void setCursorPos(const QPoint& position) = 0;
 
     virtual std::vector<Volume> volumes() = 0;
+
+    // A modal window with a table and an OK button.
+    virtual void showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model) = 0;
+
+    // A modal progress window that shows itself once the work lasts longer
+    // than half a second, with a button to stop; it closes when destroyed.
+    virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& text, int total) = 0;
 };
 
 class QtDesktop : public Desktop {
@@ -77,6 +95,8 @@ public:
     QPoint cursorPos() override;
     void setCursorPos(const QPoint& position) override;
     std::vector<Volume> volumes() override;
+    void showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model) override;
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& text, int total) override;
 };
 
 }  // namespace tarvel

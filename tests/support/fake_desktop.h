@@ -7,11 +7,24 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QAbstractItemModel>
 #include <QStringList>
 
 #include <deque>
 #include <optional>
 #include <vector>
+
+// A progress window that the test can stop after a number of moves.
+struct FakeProgress : tarvel::Progress {
+    std::vector<int>* steps;
+    int stopAfter;
+    FakeProgress(std::vector<int>* steps, int stopAfter) : steps(steps), stopAfter(stopAfter) {}
+    bool step(int done, const QString&) override
+    {
+        steps->push_back(done);
+        return stopAfter < 0 || done < stopAfter;
+    }
+};
 
 struct ShownBox {
     QString text;
@@ -102,6 +115,31 @@ public:
     QPoint cursorPos() override { return pointer; }
     void setCursorPos(const QPoint& position) override { pointer = position; }
     std::vector<tarvel::Volume> volumes() override { return mounted; }
+
+    // Every table shown: its caption and rows, the cells of a row joined by " | ".
+    std::vector<std::pair<QString, QStringList>> tables;
+    void showTable(QWidget*, const QString& caption, QAbstractItemModel& model) override
+    {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+            rows << cells.join(" | ");
+        }
+        tables.push_back({caption, rows});
+    }
+
+    // The progress windows asked for (their totals), the steps they saw, and
+    // after how many finished files the user presses "Abbrechen" (-1: never).
+    std::vector<int> progressTotals;
+    std::vector<int> progressSteps;
+    int stopAfter = -1;
+    std::unique_ptr<tarvel::Progress> startProgress(QWidget*, const QString&, int total) override
+    {
+        progressTotals.push_back(total);
+        return std::make_unique<FakeProgress>(&progressSteps, stopAfter);
+    }
 
     // The texts of the boxes shown so far, and forget them.
     QStringList takeBoxes()

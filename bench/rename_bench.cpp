@@ -2,6 +2,7 @@
 // listing vs. readdir and `ls -1`, the rename run vs. a renameat2 loop.
 
 #include "renaming/folder_listing.h"
+#include "renaming/memory_reuse.h"
 #include "renaming/rename_run.h"
 #include "support/mounted_medium.h"
 
@@ -136,6 +137,7 @@ void measureFuseCard(int count)
 
 int main()
 {
+    tarvel::reuseFreedMemory();  // as the program does
     measure(10000);
     const Figures f = measure(100000);
     std::printf("ratio run/renameat2 %.2f\n", f.run / f.renameat2);

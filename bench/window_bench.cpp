@@ -1,10 +1,13 @@
 // Going to a folder of 100,000 photos in the window: until the file list is
-// painted and Label1 shows the count, against the engine's listing alone.
+// painted and Label1 shows the count, and the preview until its table is
+// painted, each against the engine's listing alone.
 
+#include "renaming/memory_reuse.h"
 #include "tarvela.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,16 @@ public:
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
         return tarvel::IDOK;
     }
+    // The preview's window is shown and painted, then closed at once.
+    int previewRows = 0;
+    void showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model) override
+    {
+        const auto window = tarvel::tableWindow(parent, caption, model);
+        window->show();
+        window->repaint();
+        previewRows = model.rowCount();
+        window->close();
+    }
 };
 
 double seconds(const std::function<void()>& work)
@@ -36,6 +49,7 @@ double seconds(const std::function<void()>& work)
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tarvel::reuseFreedMemory();  // as the program does
     QApplication application(argc, argv);
     tarvel::installFontSubstitutes();
 
@@ -53,7 +67,7 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
 
-    double window = 1e9, listing = 1e9;
+    double window = 1e9, listing = 1e9, preview = 1e9;
     for (int round = 0; round < 5; ++round) {
         // There and back through the folder list, as a user opens it.
         form.DirectoryListBox1->showDirectory(parent);
@@ -69,9 +83,14 @@ int main(int argc, char** argv)
         tarvel::FolderListing alone;
         alone.goTo(parent);
         listing = std::min(listing, seconds([&] { alone.goTo(folder); }));
+
+        preview = std::min(preview, seconds([&] { form.Vorschau1->trigger(); }));
+        if (desktop.previewRows != 100000) std::fprintf(stderr, "the preview shows %d rows\n", desktop.previewRows);
     }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(parent);
     std::printf("100000 files: window open %.3f s, listing %.3f s\n", window, listing);
     std::printf("ratio window-open/listing %.2f\n", window / listing);
+    std::printf("100000 files: preview %.3f s\n", preview);
+    std::printf("ratio preview/listing %.2f\n", preview / listing);
 }

@@ -1,5 +1,6 @@
 // Tarvel: renames the photos of one folder with a common name and a running number.
 
+#include "renaming/memory_reuse.h"
 #include "tarvela.h"
 #include "widgets/fonts.h"
 #include "widgets/no_saved_settings.h"
@@ -55,6 +56,7 @@ void onStartMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv)
 {
     programName = argv[0];
+    tarvel::reuseFreedMemory();
     if (!hasDisplay()) {
         tellNoDisplay();
         return 1;

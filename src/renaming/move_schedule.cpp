@@ -3,6 +3,7 @@
 #include "renaming/case_folding.h"
 #include "renaming/folder_ops.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -39,8 +40,19 @@ public:
         waiter_.assign(n, kNone);
         caseOnly_.assign(n, false);
         out_.inPlace.assign(n, false);
-        indexNames();
-        findHolders();
+        // Where no target is taken (the usual first run), no file waits for
+        // another, and the index of old names is not needed.
+        if (facts_.ignoresCase
+            || std::any_of(files_.begin(), files_.end(), [&](const JournalFile& f) { return facts_.names.count(f.target); })) {
+            indexNames();
+            findHolders();
+        } else {
+            for (std::size_t m = 0; m < n; ++m)
+                if (files_[m].start == files_[m].target) {
+                    state_[m] = State::Scheduled;
+                    out_.inPlace[m] = true;
+                }
+        }
 
         for (std::size_t m = 0; m < n; ++m)
             if (state_[m] == State::Pending && !blocked(m)) chain(m);
@@ -149,7 +161,7 @@ private:
     void emit(std::size_t m)
     {
         if (caseOnly_[m] && !parked_[m]) park(m);
-        out_.ops.push_back({m, parked_[m] ? OpKind::Unpark : OpKind::Move, files_[m].target});
+        out_.ops.push_back({m, parked_[m] ? OpKind::Unpark : OpKind::Move, {}});
         state_[m] = State::Scheduled;
     }
 

@@ -10,10 +10,10 @@ std::vector<PreviewLine> previewRename(const FolderListing& listing, const std::
                                        std::int32_t startNumber, FolderOps& ops)
 {
     checkNamePart(namePart);
-    const RenamePlan plan = planRename(listing.entries(), listing.folder(), namePart, startNumber);
-    std::vector<JournalFile> files;
+    RenamePlan plan = planRename(listing.entries(), listing.folder(), namePart, startNumber);
+    std::vector<JournalFile> files;  // the plan's names, moved: nothing is kept of it but the lines
     files.reserve(plan.moves.size());
-    for (const PlannedMove& move : plan.moves) files.push_back({move.oldName, move.newName, move.oldName});
+    for (PlannedMove& move : plan.moves) files.push_back({std::move(move.oldName), std::move(move.newName), {}});
 
     std::vector<std::string> names;
     Schedule schedule;
@@ -24,13 +24,16 @@ std::vector<PreviewLine> previewRename(const FolderListing& listing, const std::
     }
     ops.closeFolder();
 
-    std::vector<PreviewLine> lines;
-    lines.reserve(listing.entries().size());
-    for (const std::string& entry : listing.entries()) lines.push_back({entry, entry, PreviewState::LeftAlone, {}});
+    std::vector<PreviewLine> lines(listing.entries().size());
     for (std::size_t m = 0; m < plan.moves.size(); ++m) {
         PreviewLine& line = lines[plan.moves[m].position];
-        line.newName = plan.moves[m].newName;
+        line.oldName = std::move(files[m].start);
+        line.newName = std::move(files[m].target);
         line.state = schedule.inPlace[m] ? PreviewState::InPlace : PreviewState::Renamed;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].oldName.empty()) continue;
+        lines[i] = {listing.entries()[i], listing.entries()[i], PreviewState::LeftAlone, {}};
     }
     for (const HeldTarget& held : schedule.heldOutside) {
         PreviewLine& line = lines[plan.moves[held.file].position];

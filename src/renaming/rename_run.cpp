@@ -74,9 +74,10 @@ public:
             if (result.outcome == FileOutcome::Failed) continue;
 
             if (journal_ && op.kind == OpKind::Unpark && !mover_.twoSteps()) record(Mark::Intent, j);
-            const int err = mover_.move(*current_[op.file], op.to, [&] { record(Mark::TwoSteps, j); });
+            const std::string& to = op.kind == OpKind::Park ? op.to : files[op.file].target;
+            const int err = mover_.move(*current_[op.file], to, [&] { record(Mark::TwoSteps, j); });
             if (err == 0) {
-                current_[op.file] = &op.to;
+                current_[op.file] = &to;
                 if (op.kind == OpKind::Park) ++parked;
                 if (op.kind == OpKind::Unpark) --parked;
                 if (op.kind != OpKind::Park) result.outcome = FileOutcome::Moved;
@@ -95,7 +96,7 @@ public:
                 }
             }
             if (op.kind != OpKind::Park) ++done;
-            if (op.kind != OpKind::Park && options_.progress && !options_.progress(done, total, op.to)) stop = true;
+            if (op.kind != OpKind::Park && options_.progress && !options_.progress(done, total, to)) stop = true;
         }
         for (std::size_t f = 0; f < files.size(); ++f) report.files[f].name = *current_[f];
         report.cancelled = stop;
@@ -223,7 +224,8 @@ private:
                 }
                 continue;
             }
-            steps_.push_back({op.file, op.to, op.kind == OpKind::Unpark, marked});
+            steps_.push_back({op.file, op.kind == OpKind::Park ? op.to : plan.files[op.file].target,
+                              op.kind == OpKind::Unpark, marked});
         }
 
         // The last line tells what is surely done (lower) and what surely not (upper).

@@ -96,7 +96,6 @@ bool parsePlan(const std::vector<std::string_view>& lines, std::size_t& at, Jour
         if (op.kind == OpKind::Park) {
             if (parts.size() != 3 || !unescape(parts[2], op.to)) return false;
         } else if ((op.kind == OpKind::Move || op.kind == OpKind::Unpark) && parts.size() == 2) {
-            op.to = plan.files[op.file].target;
         } else {
             return false;
         }

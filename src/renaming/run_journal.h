@@ -27,7 +27,7 @@ enum class OpKind : char { Move = 'm', Park = 'p', Unpark = 'q' };
 struct JournalOp {
     std::size_t file = 0;
     OpKind kind = OpKind::Move;
-    std::string to;  // the parking name for Park, the file's target otherwise
+    std::string to;  // the parking name for Park; empty otherwise, the move goes to the file's target
 };
 
 struct JournalPlan {

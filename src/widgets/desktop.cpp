@@ -135,9 +135,10 @@ std::vector<Volume> QtDesktop::volumes()
     return mountedVolumes();
 }
 
-void QtDesktop::showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model)
+std::unique_ptr<QDialog> tableWindow(QWidget* parent, const QString& caption, QAbstractItemModel& model)
 {
-    QDialog dialog(parent);
+    auto window = std::make_unique<QDialog>(parent);
+    QDialog& dialog = *window;
     dialog.setWindowTitle(caption);
     auto* table = new QTableView(&dialog);
     table->setModel(&model);
@@ -156,7 +157,12 @@ void QtDesktop::showTable(QWidget* parent, const QString& caption, QAbstractItem
     layout->addWidget(table);
     layout->addWidget(buttons);
     dialog.resize(760, 520);
-    dialog.exec();
+    return window;
+}
+
+void QtDesktop::showTable(QWidget* parent, const QString& caption, QAbstractItemModel& model)
+{
+    tableWindow(parent, caption, model)->exec();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -81,6 +82,9 @@ public:
     // than half a second, with a button to stop; it closes when destroyed.
     virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& text, int total) = 0;
 };
+
+// The window showTable shows: a table of fixed rows and an OK button.
+std::unique_ptr<QDialog> tableWindow(QWidget* parent, const QString& caption, QAbstractItemModel& model);
 
 class QtDesktop : public Desktop {
 public:

@@ -6,7 +6,10 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QAbstractButton>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 using namespace tarvel;
@@ -192,4 +195,26 @@ TEST_F(WindowTest, TheLastNewNameShowsTheFolderAsItIs)
     start();
     EXPECT_EQ(form->Label4->text().toStdString(), dir / "DCIM/abc-0.jpg");
     EXPECT_TRUE(std::filesystem::exists(form->Label4->text().toStdString()));
+}
+
+// The printout has no page range: the print dialog offers none, also after
+// its options are opened.
+TEST_F(WindowTest, ThePrintDialogOffersNoPageRange)
+{
+    open();
+    QtDesktop real;
+    QPrinter printer;
+    QStringList offered;
+    onDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().contains("Options") || button->text().contains("Optionen")) button->click();
+        if (auto* range = dialog.findChild<QAbstractButton*>("printRange")) range->click();
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+            if (auto* widget = dialog.findChild<QWidget*>(name); widget && widget->isVisible() && widget->isEnabled())
+                offered << name;
+        dialog.reject();
+    });
+    EXPECT_FALSE(real.choosePrinter(form.get(), printer));
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }

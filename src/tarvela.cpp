@@ -71,6 +71,12 @@ QIcon glyph(const QString& resource)
     return QIcon(QPixmap::fromImage(image));
 }
 
+// "1 Datei trägt", "3 Dateien tragen".
+QString filesBearing(int count)
+{
+    return QString::number(count) + (count == 1 ? " Datei trägt" : " Dateien tragen");
+}
+
 // Shows how far a run has got once it lasts; made at the first move, so that
 // a run too short to notice shows nothing.
 class RunProgress {
@@ -358,8 +364,8 @@ void TForm1::finishInterruptedRun()
     }
     QString text = "In diesem Ordner wurde eine Umbenennung unterbrochen:\r\n"
                    + QString::fromStdString(recovery.description) + ".\r\n\r\nTarvel hat sie jetzt zu Ende geführt. "
-                   + QString::number(planned) + (planned == 1 ? " Datei trägt" : " Dateien tragen") + " den geplanten Namen";
-    if (back > 0) text += ", " + QString::number(back) + (back == 1 ? " Datei trägt" : " Dateien tragen") + " wieder den alten";
+                   + filesBearing(planned) + " den geplanten Namen";
+    if (back > 0) text += ", " + filesBearing(back) + " wieder den alten";
     desktop_.messageBox(this, text + ".", "Tarvel", BoxIcon::Information);
     FileListBox1->readAgain();
     if (!failures.empty()) showError(failureReport(failures));
@@ -578,7 +584,7 @@ void TForm1::Rueckgaengig1Click(QObject*)
         return;
     }
     desktop_.messageBox(this,
-                        "Die letzte Umbenennung in " + folder + " ist zurückgenommen: " + QString::number(restored)
-                            + (restored == 1 ? " Datei trägt" : " Dateien tragen") + " wieder den alten Namen.",
+                        "Die letzte Umbenennung in " + folder + " ist zurückgenommen: " + filesBearing(restored)
+                            + " wieder den alten Namen.",
                         "Tarvel", BoxIcon::Information);
 }

@@ -95,13 +95,12 @@ public:
                     }
                 }
             }
-            if (op.kind != OpKind::Park) ++done;
-            if (op.kind != OpKind::Park && options_.progress && !options_.progress(done, total, to)) stop = true;
+            if (op.kind == OpKind::Park) continue;
+            ++done;
+            if (options_.progress && !options_.progress(done, total, to)) stop = true;
         }
         for (std::size_t f = 0; f < files.size(); ++f) report.files[f].name = *current_[f];
-        report.cancelled = stop;
         report.journalLeft = parked > 0;
-        report.way = mover_.way();
         return report;
     }
 
@@ -207,21 +206,19 @@ private:
             twoSteps_ = twoSteps_ || r.mark == Mark::TwoSteps;
         }
         std::vector<bool> failed(plan.files.size(), false);
-        std::vector<std::size_t> stepOf(plan.ops.size(), 0), backOf(plan.ops.size(), 0);
+        // The step at which op j stands (or its move back, after a failure).
+        std::vector<std::size_t> stepOf(plan.ops.size(), 0);
         for (std::size_t j = 0; j < plan.ops.size(); ++j) {
             const JournalOp& op = plan.ops[j];
             stepOf[j] = steps_.size();
-            backOf[j] = steps_.size();
             if (failed[op.file]) continue;
             const auto& m = marks[j];
             const bool failedHere = std::find(m.begin(), m.end(), Mark::Failed) != m.end();
             const bool marked = !m.empty();
             if (failedHere) {
                 failed[op.file] = true;
-                if (std::find(m.begin(), m.end(), Mark::Back) != m.end()) {
-                    backOf[j] = steps_.size();
+                if (std::find(m.begin(), m.end(), Mark::Back) != m.end())
                     steps_.push_back({op.file, plan.files[op.file].fallback, false, true});
-                }
                 continue;
             }
             steps_.push_back({op.file, op.kind == OpKind::Park ? op.to : plan.files[op.file].target,
@@ -233,7 +230,7 @@ private:
         bool lastIsFailure = false;
         if (!journal_.records.empty()) {
             const JournalRecord& r = journal_.records.back();
-            lower_ = r.mark == Mark::Back ? backOf[r.op] : stepOf[r.op];
+            lower_ = stepOf[r.op];
             lastIsFailure = r.mark == Mark::Failed;
         }
         if (twoSteps_) {
@@ -362,7 +359,6 @@ Recovery finishInterruptedRun(const std::string& folder, FolderOps& ops, const R
         RunOptions withText = options;
         withText.description = journal.plan.description;
         recovery.report = Runner(ops, true, true, withText).run(rest, journal.generation + 1);
-        recovery.report.journal = true;
     } catch (...) {
         ops.closeFolder();
         throw;
@@ -380,7 +376,6 @@ RenameResult executePlan(const RenamePlan& plan, const std::string& folder, Fold
 
     RenameResult result;
     result.notRenamed = plan.leftAlone;
-    result.cancelled = report.cancelled;
     for (std::size_t m = 0; m < plan.moves.size(); ++m) {
         const FileResult& file = report.files[m];
         switch (file.outcome) {

@@ -38,9 +38,7 @@ struct FileResult {
 struct MoveReport {
     std::vector<FileResult> files;  // by the index of the request
     bool journal = false;           // a journal guarded the run
-    bool cancelled = false;
     bool journalLeft = false;       // a file could not leave its parking name
-    MoveWay way = MoveWay::Unknown;
 };
 
 // Moves every file to its target, chains and cycles included. Throws
@@ -62,7 +60,6 @@ struct RenameResult {
     std::vector<RenameFailure> failures;
     // Old and new name of every file that moved, in list order.
     std::vector<std::pair<std::string, std::string>> moved;
-    bool cancelled = false;
 };
 
 RenameResult executePlan(const RenamePlan& plan, const std::string& folder, FolderOps& ops,

@@ -3,11 +3,16 @@
 #include <cerrno>
 
 namespace tarvel {
+namespace {
 
+// Whether an errno from linkat says the file system does not offer hard links
+// at all (as opposed to refusing this one move).
 bool wayNotOffered(int err)
 {
     return err == EINVAL || err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK;
 }
+
+}  // namespace
 
 int SafeMover::move(const std::string& from, const std::string& to, const std::function<void()>& beforeTwoSteps)
 {

@@ -23,7 +23,6 @@ public:
     // placeholder, so that the journal can say so first.
     int move(const std::string& from, const std::string& to, const std::function<void()>& beforeTwoSteps = {});
 
-    MoveWay way() const { return way_; }
     // Whether every further move takes two steps.
     bool twoSteps() const { return way_ == MoveWay::Link || way_ == MoveWay::Placeholder; }
 
@@ -35,9 +34,5 @@ private:
     FolderOps& ops_;
     MoveWay way_ = MoveWay::Unknown;
 };
-
-// Whether an errno from renameat2 or linkat says the file system does not
-// offer that way at all (as opposed to refusing this one move).
-bool wayNotOffered(int err);
 
 }  // namespace tarvel

@@ -1,5 +1,6 @@
 // Tarvel: renames the photos of one folder with a common name and a running number.
 
+#include "command_line.h"
 #include "renaming/memory_reuse.h"
 #include "tarvela.h"
 #include "widgets/fonts.h"
@@ -56,18 +57,38 @@ void onStartMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv)
 {
     programName = argv[0];
+    const tarvel::CommandLine commandLine = tarvel::readCommandLine({argv + 1, argv + argc});
+    switch (commandLine.action) {
+    case tarvel::CommandLine::Action::Help: std::fputs(tarvel::helpText().c_str(), stdout); return 0;
+    case tarvel::CommandLine::Action::Version: std::fputs(tarvel::versionText().c_str(), stdout); return 0;
+    case tarvel::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
+        return tarvel::kExitWrongCommandLine;
+    case tarvel::CommandLine::Action::Start: break;
+    }
+    if (!commandLine.folder.empty()) {
+        const std::string refusal = tarvel::enterStartFolder(commandLine.folder);
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "%s\n", refusal.c_str());
+            return tarvel::kExitWrongCommandLine;
+        }
+    }
     tarvel::reuseFreedMemory();
     if (!hasDisplay()) {
         tellNoDisplay();
         return 1;
     }
     qtHandler = qInstallMessageHandler(onStartMessage);
-    QApplication application(argc, argv);
+    // Qt sees only the program's name: a folder called "-style" is a folder.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& held : heldMessages) qtHandler(held.type, QMessageLogContext(), held.message);
     heldMessages.clear();
     application.setProperty("helpFile", "tarvelhelp");
     QApplication::setApplicationName("Tarvel");
+    // Lets Wayland desktops match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(TARVEL_APP_ID);
 
     QTranslator qtTexts;
     tarvel::installGermanQtTexts(qtTexts);

@@ -1,7 +1,8 @@
-// Draws Tarvel's own pictures, glyphs and icon into src/resources/pictures.
+// Draws Tarvel's own pictures, glyphs and icons into src/resources/pictures.
 // Run once after changing the artwork: build target draw_pictures, then
 //   build/tools/draw_pictures src/resources/pictures
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -20,11 +21,9 @@ QImage canvas(int w, int h, QColor background = Qt::white)
     return image;
 }
 
-// A small camera with a stack of numbered photos: the program's icon.
-QImage icon()
+// A small camera with a stack of numbered photos, drawn on a 32-unit square.
+void drawIcon(QPainter& p)
 {
-    QImage image = canvas(32, 32);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(0xF4, 0xC4, 0x30));
     p.setPen(QColor(0x80, 0x60, 0x10));
@@ -41,6 +40,25 @@ QImage icon()
     p.drawEllipse(QPointF(14, 21.5), 3, 3);
     p.setBrush(QColor(0xE0, 0x30, 0x30));
     p.drawEllipse(QPointF(22.5, 17), 1.5, 1.5);
+}
+
+// The window's icon: 32 x 32 on white, 24-bit.
+QImage icon()
+{
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    drawIcon(p);
+    return image;
+}
+
+// The icon for the desktop's icon theme: any size, transparent around.
+QImage themeIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(size / 32.0, size / 32.0);
+    drawIcon(p);
     return image;
 }
 
@@ -188,5 +206,8 @@ int main(int argc, char** argv)
     const bool ok = icon().save(folder + "tarvel.png") && authorPicture().save(folder + "author.png")
                  && websitePicture().save(folder + "website.png") && startGlyph().save(folder + "start.png")
                  && quitGlyph().save(folder + "quit.png") && colourGlyph().save(folder + "colours.png");
-    return ok ? 0 : 1;
+    bool themeOk = QDir(folder).mkpath("icons");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        themeOk = themeOk && themeIcon(size).save(folder + QString("icons/tarvel-%1.png").arg(size));
+    return ok && themeOk ? 0 : 1;
 }

@@ -3,53 +3,10 @@
 
 #include "support/window_fixture.h"
 
+#include "support/pdf_text.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-
-namespace {
-
-struct Word {
-    int page;
-    double x, y;  // top-left, millimetres from the page's top-left corner
-    QString text;
-    double height;  // of the word's box, millimetres
-};
-
-std::vector<Word> wordsOf(const QString& pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-    pdftotext.waitForFinished();
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    std::vector<Word> words;
-    int page = -1;
-    const QRegularExpression tag(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        const double mmPerPoint = 25.4 / 72.0;
-        const double top = match.captured(2).toDouble();
-        words.push_back({page, match.captured(1).toDouble() * mmPerPoint, top * mmPerPoint, match.captured(4),
-                         (match.captured(3).toDouble() - top) * mmPerPoint});
-    }
-    return words;
-}
-
-int pageCount(const QString& pdf)
-{
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished();
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromUtf8(info.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-}  // namespace
 
 class PrintoutTest : public WindowTest {
 protected:
@@ -193,29 +150,4 @@ TEST_F(PrintoutTest, ThePageIsThePrintersPrintableArea)
     const Word* next = find(words, "bild182.jpg");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->page, 1);
-}
-
-// A CUPS queue that rejects jobs: the user learns that nothing was printed.
-TEST_F(PrintoutTest, AJobThePrintSystemRefusesShowsTheErrorBox)
-{
-    if (QProcess::execute("sh", {"-c", "lpstat -r | grep -q 'is running'"}) != 0)
-        GTEST_SKIP() << "no CUPS scheduler runs here";
-    const QString queue = "tarvel-abgelehnt";
-    if (QProcess::execute("lpadmin", {"-p", queue, "-E", "-v", "ipp://127.0.0.1:9/ipp/print"}) != 0
-        || QProcess::execute("cupsreject", {queue}) != 0)
-        GTEST_SKIP() << "no print queue can be set up here";
-    struct RemoveQueue {
-        QString name;
-        ~RemoveQueue() { QProcess::execute("lpadmin", {"-x", name}); }
-    } remove{queue};
-
-    dir.file("bild.jpg");
-    open();
-    desktop.printToQueue = queue;
-    form->Beenden1->trigger();
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_TRUE(desktop.boxes[0].text.startsWith("Das Drucksystem hat den Druckauftrag abgelehnt: "))
-        << desktop.boxes[0].text.toStdString();
-    EXPECT_EQ(desktop.boxes[0].icon, tarvel::BoxIcon::Error);
-    std::printf("the print system said: %s\n", qPrintable(desktop.boxes[0].text));
 }

@@ -46,6 +46,7 @@ public:
     // Where the print dialog sends the job: a PDF file; none means Cancel.
     std::optional<QString> printToPdf;
     std::optional<QString> printToQueue;  // a CUPS queue instead
+    bool realPrintDialog = false;         // the dialog a user gets
     QPageLayout pdfPage{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)};
     int printDialogs = 0;
 
@@ -85,9 +86,10 @@ public:
         if (answer->second) color = *answer->second;
         return true;
     }
-    bool choosePrinter(QWidget*, QPrinter& printer) override
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override
     {
         ++printDialogs;
+        if (realPrintDialog) return tarvel::QtDesktop().choosePrinter(parent, printer);
         if (printToQueue) {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setOutputFileName({});

@@ -1,4 +1,5 @@
 # `cmake --build build --target package` makes tarvel_<version>_<arch>.deb.
+include(GNUInstallDirs)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvel)
 set(CPACK_PACKAGE_VENDOR "Das Tarvel-Team")
@@ -26,4 +27,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf, xvfb")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# What Debian asks of every package: who may use it and what changed.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tarvel)
+add_custom_command(OUTPUT changelog.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/changelog > changelog.gz
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
+add_custom_target(package_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+
 include(CPack)

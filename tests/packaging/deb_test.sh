@@ -16,7 +16,9 @@ echo "made $(basename "$deb"), $(stat -c %s "$deb") bytes"
 expected="./usr/bin/tarvel
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
-./usr/share/man/man1/tarvel.1.gz"
+./usr/share/man/man1/tarvel.1.gz
+./usr/share/doc/tarvel/copyright
+./usr/share/doc/tarvel/changelog.gz"
 for size in 16 22 24 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/tarvel.png"
 done

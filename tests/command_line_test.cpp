@@ -5,7 +5,9 @@
 
 #include "support/window_fixture.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using tarvel::CommandLine;
 using Action = CommandLine::Action;
@@ -69,4 +71,26 @@ TEST_F(StartFolderTest, TheWindowOpensOnTheFolderGiven)
     EXPECT_GE(rowOf(dir / folder + "/Tag 1"), 0);
     EXPECT_EQ(form->DriveComboBox1->drive(), "/");
     EXPECT_EQ(form->Label1->text(), "---");
+}
+
+// "Öffnen mit" on a camera folder of a card: the drive box shows the card.
+TEST_F(StartFolderTest, AFolderOnACardSelectsTheCardInTheDriveBox)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a card needs root";
+    dir.folder("CARD");
+    if (::mount("tarvel-card", (dir / "CARD").c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{dir / "CARD"};
+    dir.folder("CARD/DCIM/100CANON");
+    dir.file("CARD/DCIM/100CANON/IMG_0001.JPG");
+    desktop.mounted.push_back({dir / "CARD", "CARD", "/dev/sdz1", "vfat", true, true});
+    ASSERT_EQ(tarvel::enterStartFolder(dir / "CARD/DCIM/100CANON"), "");
+    open();
+    EXPECT_EQ(form->DriveComboBox1->drive(), dir / "CARD");
+    EXPECT_EQ(form->DirectoryListBox1->directory(), dir / "CARD/DCIM/100CANON");
+    EXPECT_EQ(listed(), QStringList{"IMG_0001.JPG"});
+    EXPECT_TRUE(desktop.boxes.empty());
 }

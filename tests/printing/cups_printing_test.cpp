@@ -25,7 +25,8 @@ protected:
 // the PDF printer and prints a folder of 150 photos.
 TEST_F(CupsPrintingTest, TheDialogListsTheSystemsPrintersAndTheJobComesOutWhole)
 {
-    const QString queue = "tarvel-pdf";
+    // Its settings lie in /etc/cups for the time of the test: a name of its own.
+    const QString queue = QString("tarvel-pdf-%1").arg(::getpid());
     if (const std::string why = scheduler.addPdfQueue(queue); !why.empty()) GTEST_SKIP() << why;
     ASSERT_EQ(scheduler.addRejectingQueue("tarvel-zweiter"), "");
     for (int i = 1; i <= 148; ++i) {

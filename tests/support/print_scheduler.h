@@ -89,6 +89,8 @@ public:
     std::string addPdfQueue(const QString& name)
     {
         if (::access("/usr/lib/cups/backend/cups-pdf", F_OK) != 0) return "the CUPS-PDF backend is not installed";
+        if (confined("/usr/lib/cups/backend/cups-pdf"))
+            return "AppArmor keeps the CUPS-PDF backend to its own settings and folders";
         // The backend reads its settings for queue NAME from this place only.
         const QString settings = "/etc/cups/cups-pdf-" + name + ".conf";
         QFile file(settings);
@@ -141,6 +143,12 @@ private:
         if (!http) return false;
         httpClose(http);
         return true;
+    }
+
+    static bool confined(const QString& program)
+    {
+        QFile profiles("/sys/kernel/security/apparmor/profiles");
+        return profiles.open(QIODevice::ReadOnly) && profiles.readAll().contains((program + " (enforce)").toUtf8());
     }
 
     bool admin(const QString& program, const QStringList& arguments) const

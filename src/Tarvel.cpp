@@ -66,8 +66,8 @@ int main(int argc, char** argv)
         return tarvel::kExitWrongCommandLine;
     case tarvel::CommandLine::Action::Start: break;
     }
-    if (!commandLine.folder.empty()) {
-        const std::string refusal = tarvel::enterStartFolder(commandLine.folder);
+    if (commandLine.folder) {
+        const std::string refusal = tarvel::enterStartFolder(*commandLine.folder);
         if (!refusal.empty()) {
             std::fprintf(stderr, "%s\n", refusal.c_str());
             return tarvel::kExitWrongCommandLine;

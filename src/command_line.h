@@ -2,6 +2,7 @@
 // What Tarvel makes of its command line: `tarvel [ORDNER]`, `--help`,
 // `--version`. Names are bytes as the system gave them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace tarvel {
 struct CommandLine {
     enum class Action { Start, Help, Version, Refuse };
     Action action = Action::Start;
-    std::string folder;   // empty: start where the process was started
-    std::string refusal;  // for Refuse: one German line, without its newline
+    std::optional<std::string> folder;  // none: start where the process was started
+    std::string refusal;                // for Refuse: one German line, without its newline
 };
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments);

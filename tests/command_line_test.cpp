@@ -18,18 +18,20 @@ TEST(CommandLine, WhatEachLineAsksFor)
     const struct {
         std::vector<std::string> arguments;
         Action action;
-        std::string folder, refusal;
+        std::optional<std::string> folder;
+        std::string refusal;
     } cases[] = {
-        {{}, Action::Start, "", ""},
+        {{}, Action::Start, std::nullopt, ""},
+        {{""}, Action::Start, "", ""},
         {{"Fotos/Urlaub 2026"}, Action::Start, "Fotos/Urlaub 2026", ""},
         {{"-"}, Action::Start, "-", ""},
         {{"--", "--help"}, Action::Start, "--help", ""},
         {{"--", "-style"}, Action::Start, "-style", ""},
-        {{"--help", "a", "b"}, Action::Help, "", ""},
-        {{"Fotos", "--version"}, Action::Version, "", ""},
-        {{"-style"}, Action::Refuse, "", "tarvel: Unbekannte Option „-style“." + seeHelp},
-        {{"--ordner=x"}, Action::Refuse, "", "tarvel: Unbekannte Option „--ordner=x“." + seeHelp},
-        {{"a", "b"}, Action::Refuse, "", "tarvel: Bitte höchstens einen Ordner angeben." + seeHelp},
+        {{"--help", "a", "b"}, Action::Help, std::nullopt, ""},
+        {{"Fotos", "--version"}, Action::Version, std::nullopt, ""},
+        {{"-style"}, Action::Refuse, std::nullopt, "tarvel: Unbekannte Option „-style“." + seeHelp},
+        {{"--ordner=x"}, Action::Refuse, std::nullopt, "tarvel: Unbekannte Option „--ordner=x“." + seeHelp},
+        {{"a", "b"}, Action::Refuse, std::nullopt, "tarvel: Bitte höchstens einen Ordner angeben." + seeHelp},
     };
     for (const auto& c : cases) {
         const CommandLine line = tarvel::readCommandLine(c.arguments);

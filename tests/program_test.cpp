@@ -117,6 +117,7 @@ TEST(Program, AWrongCommandLineIsOneGermanLineAndCodeTwo)
         QString line;
     } cases[] = {
         {{"fehlt"}, false, "tarvel: Den Ordner „fehlt“ gibt es nicht."},
+        {{""}, false, "tarvel: Den Ordner „“ gibt es nicht."},
         {{"bild.jpg"}, false, "tarvel: „bild.jpg“ ist kein Ordner."},
         {{"geheim"}, true, "tarvel: Der Ordner „geheim“ kann nicht geöffnet werden: Dateizugriff verweigert."},
         {{".", ".."}, false, "tarvel: Bitte höchstens einen Ordner angeben. Hilfe gibt „tarvel --help“."},

@@ -5,10 +5,6 @@
 
 #include "support/window_fixture.h"
 
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using tarvel::CommandLine;
 using Action = CommandLine::Action;
 
@@ -78,17 +74,9 @@ TEST_F(StartFolderTest, TheWindowOpensOnTheFolderGiven)
 // "Öffnen mit" on a camera folder of a card: the drive box shows the card.
 TEST_F(StartFolderTest, AFolderOnACardSelectsTheCardInTheDriveBox)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a card needs root";
-    dir.folder("CARD");
-    if (::mount("tarvel-card", (dir / "CARD").c_str(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "tmpfs cannot be mounted here";
-    struct Unmount {
-        std::string path;
-        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-    } unmount{dir / "CARD"};
+    if (const std::string why = mountCard(); !why.empty()) GTEST_SKIP() << why;
     dir.folder("CARD/DCIM/100CANON");
     dir.file("CARD/DCIM/100CANON/IMG_0001.JPG");
-    desktop.mounted.push_back({dir / "CARD", "CARD", "/dev/sdz1", "vfat", true, true});
     ASSERT_EQ(tarvel::enterStartFolder(dir / "CARD/DCIM/100CANON"), "");
     open();
     EXPECT_EQ(form->DriveComboBox1->drive(), dir / "CARD");

@@ -6,7 +6,6 @@
 #include "support/folder_ops_doubles.h"
 #include "support/window_fixture.h"
 
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,17 +98,9 @@ TEST_F(WindowTest, StartIsRefusedWhileAnotherTarvelRenamesTheFolder)
 
 TEST_F(WindowTest, ACardMountedBelowAFolderOpensFromTheFolderList)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a card needs root";
-    dir.folder("CARD");
-    if (::mount("tarvel-card", (dir / "CARD").c_str(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "tmpfs cannot be mounted here";
-    struct Unmount {
-        std::string path;
-        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-    } unmount{dir / "CARD"};
+    if (const std::string why = mountCard(); !why.empty()) GTEST_SKIP() << why;
     dir.file("CARD/IMG_1.JPG");
     dir.file("CARD/IMG_2.JPG");
-    desktop.mounted.push_back({dir / "CARD", "CARD", "/dev/sdz1", "vfat", true, true});
     open();
     ASSERT_EQ(form->DriveComboBox1->drive(), "/");
 

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -58,9 +62,32 @@ protected:
 
     void start() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }
 
+    // A small tmpfs at dir/CARD that the desktop lists as a card, taken away
+    // after the test. Empty, or why it cannot be had here.
+    std::string mountCard()
+    {
+        if (::geteuid() != 0) return "mounting a card needs root";
+        dir.folder("CARD");
+        if (::mount("tarvel-card", (dir / "CARD").c_str(), "tmpfs", 0, "size=1m") != 0)
+            return "tmpfs cannot be mounted here";
+        card_.path = dir / "CARD";
+        desktop.mounted.push_back({card_.path, "CARD", "/dev/sdz1", "vfat", true, true});
+        return {};
+    }
+
     KeepCurrentDirectory keep;
     TempFolder dir;
     FakeDesktop desktop;
     std::unique_ptr<TForm1> form;
+
+private:
+    struct Unmount {
+        std::string path;
+        ~Unmount()
+        {
+            if (!path.empty()) ::umount2(path.c_str(), MNT_DETACH);
+        }
+    };
+    Unmount card_;
 };
 
